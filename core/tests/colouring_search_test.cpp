@@ -1,0 +1,149 @@
+#include "colouring_search.h"
+#include "map_model.h"
+#include "reference_search.h"
+#include "report_recorder.h"
+#include "test_maps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> ModelColours() { return {Colours.begin() + 1, Colours.begin() + VertexCount + 1}; }
+
+TEST(ColourVertex, BuiltInMapRunsAsDescribed) {
+    LoadBuiltInMap();
+    ReportRecorder recorder(VertexCount);
+    SetUpRun();
+    ColourVertex(1);
+
+    EXPECT_EQ(ColourVertexCalls, 40298u);
+    const std::vector<RecordedReport>& reports = recorder.Reports();
+    ASSERT_EQ(reports.size(), 17811u);
+    const auto withCount = [&](int count) {
+        return std::count_if(reports.begin(), reports.end(),
+                             [count](const RecordedReport& r) { return r.ColourCount == count; });
+    };
+    EXPECT_EQ(withCount(5), 1107);
+    EXPECT_EQ(withCount(4), 16704);
+
+    EXPECT_EQ(reports.front().ColourCount, 5);
+    EXPECT_TRUE(reports.front().SearchingAtReport);
+    EXPECT_EQ(reports.front().Colours,
+              (std::vector<int>{1, 2, 1, 2, 1, 2, 1, 3, 1, 3, 4, 3, 4, 1, 2, 2, 4,
+                                1, 2, 3, 4, 2, 4, 1, 1, 5, 2, 3, 2, 3, 1, 3, 2}));
+    EXPECT_FALSE(reports[1].SearchingAtReport);
+    EXPECT_EQ(reports.back().ColourCount, 4);
+    EXPECT_EQ(reports.back().Colours,
+              (std::vector<int>{1, 2, 1, 2, 1, 2, 1, 3, 1, 3, 4, 3, 4, 3, 4, 4, 2,
+                                1, 2, 1, 2, 4, 4, 4, 3, 3, 3, 1, 2, 2, 4, 3, 2}));
+
+    std::vector<int> leftBehind = {1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
+    leftBehind.resize(33, 4);
+    EXPECT_EQ(ModelColours(), leftBehind);
+    EXPECT_EQ(ColourCount, 1);
+    EXPECT_EQ(MaxColours, 33);
+    EXPECT_FALSE(Searching);
+    EXPECT_EQ(SearchProgress(), 1.0);
+}
+
+TEST(ReferenceColourVertex, BuiltInMapReachesDepth34In40298Calls) {
+    LoadBuiltInMap();
+    ReportRecorder recorder(VertexCount);
+    SetUpRun();
+    ResetReferenceStatistics();
+    ReferenceColourVertex(1);
+
+    EXPECT_EQ(ReferenceStats.Calls, 40298u);
+    EXPECT_EQ(ReferenceStats.DeepestDepth, 34);
+    EXPECT_EQ(recorder.Reports().size(), 17811u);
+}
+
+struct SmallCase {
+    std::string Name;
+    int N;
+    std::vector<std::pair<int, int>> Entries;
+    int Calls;
+    int ColourCount;
+    std::vector<int> Colours;
+};
+
+TEST(ColourVertex, SmallMapsGiveOneReport) {
+    const std::vector<SmallCase> cases = {
+        {"one region", 1, {}, 2, 1, {1}},
+        {"three regions, no borders", 3, {}, 4, 1, {1, 1, 1}},
+        {"triangle", 3, {{1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 3}, {3, 2}}, 4, 3, {1, 2, 3}},
+        {"path 1-2-3", 3, {{1, 2}, {2, 1}, {2, 3}, {3, 2}}, 4, 2, {1, 2, 1}},
+        {"all pairs, a < b only", 4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}, 5, 1,
+         {1, 1, 1, 1}},
+        {"all pairs, a > b only", 4, {{2, 1}, {3, 1}, {4, 1}, {3, 2}, {4, 2}, {4, 3}}, 5, 4,
+         {1, 2, 3, 4}},
+        {"only [2][1]", 2, {{2, 1}}, 3, 2, {1, 2}},
+        {"only [1][2]", 2, {{1, 2}}, 3, 1, {1, 1}},
+        {"diagonal marks", 2, {{1, 1}, {2, 2}}, 3, 1, {1, 1}},
+    };
+    for (const SmallCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseMap(c.N, c.Entries);
+        ReportRecorder recorder(c.N);
+        SetUpRun();
+        ColourVertex(1);
+
+        EXPECT_EQ(ColourVertexCalls, static_cast<unsigned>(c.Calls));
+        ASSERT_EQ(recorder.Reports().size(), 1u);
+        EXPECT_EQ(recorder.Reports()[0].ColourCount, c.ColourCount);
+        EXPECT_EQ(recorder.Reports()[0].Colours, c.Colours);
+    }
+}
+
+TEST(ColourVertex, SingleBorderGivesTwoToTheNMinus2Reports) {
+    for (int n = 2; n <= 22; ++n) {
+        UseSingleBorderMap(n);
+        std::uint64_t reports = 0;
+        static std::uint64_t* counter;
+        counter = &reports;
+        OnColouringReport = [](const ColouringReport&) { ++*counter; };
+        SetUpRun();
+        ColourVertex(1);
+        OnColouringReport = nullptr;
+
+        EXPECT_EQ(reports, std::uint64_t{1} << (n - 2)) << "N = " << n;
+        EXPECT_EQ(ColourVertexCalls, (std::uint64_t{1} << (n - 1)) + 1) << "N = " << n;
+    }
+}
+
+TEST(ColourVertex, EmptyMapReportsOnceWithoutColours) {
+    UseMap(0, {});
+    ReportRecorder recorder(0);
+    SetUpRun();
+    ColourVertex(1);
+    EXPECT_EQ(ColourVertexCalls, 1u);
+    ASSERT_EQ(recorder.Reports().size(), 1u);
+    EXPECT_EQ(recorder.Reports()[0].ColourCount, 1);
+    EXPECT_FALSE(Searching);
+}
+
+TEST(ColourVertex, ProgressNeverFallsAndEndsAtOne) {
+    UseSingleBorderMap(18);
+    static double last;
+    static bool fell;
+    last = 0.0;
+    fell = false;
+    OnColouringReport = [](const ColouringReport&) {
+        const double now = SearchProgress();
+        fell = fell || now < last || now > 1.0;
+        last = now;
+    };
+    SetUpRun();
+    ColourVertex(1);
+    OnColouringReport = nullptr;
+
+    EXPECT_FALSE(fell);
+    EXPECT_GT(last, 0.9);
+    EXPECT_EQ(SearchProgress(), 1.0);
+}
+
+} // namespace
