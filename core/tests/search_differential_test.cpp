@@ -34,10 +34,11 @@ Outcome RunSearch(Search search) {
 TEST(ColourVertex, MatchesTheReferenceOnRandomMaps) {
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> size(1, 14);
-    std::uniform_real_distribution<double> density(0.0, 0.9);
-    for (int map = 0; map < 3000; ++map) {
+    // Skewed towards sparse maps, which have the most colourings to enumerate.
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int map = 0; map < 4000; ++map) {
         const int n = size(random);
-        const double d = density(random);
+        const double d = 0.8 * uniform(random) * uniform(random);
         UseRandomMap(random, n, d);
 
         const Outcome fast = RunSearch([] { ColourVertex(1); });
