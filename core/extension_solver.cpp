@@ -1,0 +1,161 @@
+#include "extension_solver.h"
+
+#include "colouring_search.h"
+
+#include <climits>
+
+namespace {
+
+// Search nodes between two looks at the stop flag: well under a millisecond.
+constexpr std::uint64_t PollInterval = 1024;
+// Smaller parts are solved again sooner than they are looked up.
+constexpr int MinRememberedPart = 4;
+
+} // namespace
+
+void ExtensionSolver::SetBorders(int n, const BitSet* neighbours) {
+    for (int v = 0; v <= n; ++v) {
+        neighbours_[v] = neighbours[v];
+        domains_[v] = 0;
+        witness_[v] = 0;
+    }
+    trail_.clear();
+    nogoods_.Clear();
+    nodes_ = 0;
+    stopped_ = false;
+}
+
+bool ExtensionSolver::Assign(int v, int c, BitSet open) {
+    const BitSet colour = BitOf(c);
+    for (BitSet rest = neighbours_[v] & open; rest != 0; rest &= rest - 1) {
+        const int u = LowestOf(rest);
+        if ((domains_[u] & colour) != 0) {
+            trail_.push_back({u, domains_[u]});
+            domains_[u] &= ~colour;
+            if (domains_[u] == 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void ExtensionSolver::Undo(std::size_t mark) {
+    while (trail_.size() > mark) {
+        domains_[trail_.back().Region] = trail_.back().Domain;
+        trail_.pop_back();
+    }
+}
+
+ExtensionSolver::Result ExtensionSolver::Solve(BitSet part) {
+    const bool found = SolveAll(part);
+    if (stopped_) {
+        return Result::Stopped;
+    }
+    return found ? Result::Found : Result::None;
+}
+
+BitSet ExtensionSolver::ConnectedPart(int v, BitSet within) const {
+    BitSet part = BitOf(v);
+    BitSet frontier = part;
+    while (frontier != 0) {
+        BitSet next = 0;
+        for (; frontier != 0; frontier &= frontier - 1) {
+            next |= neighbours_[LowestOf(frontier)];
+        }
+        frontier = next & within & ~part;
+        part |= frontier;
+    }
+    return part;
+}
+
+bool ExtensionSolver::SolveAll(BitSet regions) {
+    while (regions != 0) {
+        const BitSet part = ConnectedPart(LowestOf(regions), regions);
+        if (!SolveConnected(part)) {
+            return false;
+        }
+        regions &= ~part;
+    }
+    return true;
+}
+
+bool ExtensionSolver::SolveConnected(BitSet part) {
+    if ((part & (part - 1)) == 0) {
+        const int v = LowestOf(part);
+        if (domains_[v] == 0) {
+            return false;
+        }
+        witness_[v] = HighestOf(domains_[v]);
+        return true;
+    }
+    if (StopDue()) {
+        return false;
+    }
+    const bool remembered = CountOf(part) >= MinRememberedPart;
+    std::uint64_t hash = 0;
+    if (remembered) {
+        hash = NogoodCache::Hash(part, domains_);
+        if (nogoods_.Contains(hash, part, domains_)) {
+            return false;
+        }
+    }
+
+    const int v = MostConstrained(part);
+    const BitSet rest = part & ~BitOf(v);
+    // Colours that no region of the part has lost are interchangeable: one of them will do.
+    BitSet common = ~BitSet{0};
+    for (BitSet r = part; r != 0; r &= r - 1) {
+        common &= domains_[LowestOf(r)];
+    }
+    BitSet candidates = domains_[v];
+    while (candidates != 0) {
+        const int c = HighestOf(candidates);
+        candidates &= ~BitOf(c);
+        if ((common & BitOf(c)) != 0) {
+            candidates &= ~common;
+        }
+        const std::size_t mark = Mark();
+        if (Assign(v, c, rest) && SolveAll(rest)) {
+            Undo(mark);
+            witness_[v] = c;
+            return true;
+        }
+        Undo(mark);
+        if (stopped_) {
+            return false;
+        }
+    }
+    if (remembered) {
+        nogoods_.Add(hash, part, domains_);
+    }
+    return false;
+}
+
+// Smallest domain first, then the most borders inside the part.
+int ExtensionSolver::MostConstrained(BitSet part) const {
+    int best = 0;
+    int bestSize = INT_MAX;
+    int bestDegree = -1;
+    for (BitSet r = part; r != 0; r &= r - 1) {
+        const int v = LowestOf(r);
+        const int size = CountOf(domains_[v]);
+        if (size > bestSize) {
+            continue;
+        }
+        const int degree = CountOf(neighbours_[v] & part);
+        if (size < bestSize || degree > bestDegree) {
+            best = v;
+            bestSize = size;
+            bestDegree = degree;
+        }
+    }
+    return best;
+}
+
+bool ExtensionSolver::StopDue() {
+    if (++nodes_ % PollInterval == 0 && StopRequested()) {
+        stopped_ = true;
+    }
+    return stopped_;
+}

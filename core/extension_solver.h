@@ -1,0 +1,58 @@
+#pragma once
+
+#include "bit_set.h"
+#include "map_model.h"
+#include "nogood_cache.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Completes a partial colouring of a map in which every uncoloured region may take only the
+// colours of its domain, or proves that no completion exists. Regions are taken most constrained
+// first, parts that fall apart are solved one by one, and parts proven dead are remembered.
+class ExtensionSolver {
+public:
+    enum class Result { Found, None, Stopped };
+
+    // Neighbours[v] for regions 1..n; clears the domains and everything learnt about the old map.
+    void SetBorders(int n, const BitSet* neighbours);
+
+    BitSet Domain(int v) const { return domains_[v]; }
+    void SetDomain(int v, BitSet domain) { domains_[v] = domain; }
+
+    // Gives v colour c: c leaves the domains of v's neighbours in open. False when one of them is
+    // left with an empty domain; the removals made stay until Undo either way.
+    bool Assign(int v, int c, BitSet open);
+    std::size_t Mark() const { return trail_.size(); }
+    void Undo(std::size_t mark);
+
+    // Looks for a colouring of part, a union of connected parts of the uncoloured regions.
+    // Domains are as before on return; on Found, Witness(v) holds one for each region of part.
+    Result Solve(BitSet part);
+    int Witness(int v) const { return witness_[v]; }
+
+    // The regions of within reachable from v across borders inside within; v must be in it.
+    BitSet ConnectedPart(int v, BitSet within) const;
+
+    std::uint64_t Nodes() const { return nodes_; }
+
+private:
+    struct Change {
+        int Region;
+        BitSet Domain;
+    };
+
+    bool SolveAll(BitSet regions);
+    bool SolveConnected(BitSet part);
+    int MostConstrained(BitSet part) const;
+    bool StopDue();
+
+    BitSet neighbours_[MaxVertexCount + 1] = {};
+    BitSet domains_[MaxVertexCount + 1] = {};
+    int witness_[MaxVertexCount + 1] = {};
+    std::vector<Change> trail_;
+    NogoodCache nogoods_;
+    std::uint64_t nodes_ = 0;
+    bool stopped_ = false;
+};
