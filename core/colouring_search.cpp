@@ -13,43 +13,35 @@ std::uint64_t ColourVertexCalls = 0;
 
 namespace {
 
-// Colour numbers as bits; a run opens at most MaxVertexCount colours.
-__extension__ typedef unsigned __int128 ColourSet;
-static_assert(MaxVertexCount < 127);
-
 constexpr int MaxDepth = MaxVertexCount + 1;
 // Calls between two looks at the stop flag: a few microseconds of search.
 constexpr std::uint32_t PollInterval = 4096;
 
-std::atomic<bool> StopFlag{false};
+// What the caller asked of the running search: nothing yet, to skip to its final result, or to
+// stop. A stop overrides a skip.
+enum Interruption { None, FinalResult, Stop };
+std::atomic<int> Interrupt{None};
 std::atomic<double> Progress{0.0};
 
 // For each region, the earlier regions it borders: the only ones its colour is tested against.
 int EarlierCount[MaxDepth];
 int Earlier[MaxDepth][MaxVertexCount];
 
-// One region's loop over the open colours, with the state the recursion keeps on its stack.
-struct Frame {
-    ColourSet Untried; // colours that passed the border test and are still to be tried
-    int Limit;         // ColourCount on entry
-    int Allowed;       // colours that passed the border test
-    bool Opened;       // trying a newly opened colour
-};
-Frame Frames[MaxDepth];
+// Sets of colour numbers as bits; a run never uses a colour above MaxColours.
+using SmallColourSet = unsigned long long;
+__extension__ typedef unsigned __int128 LargeColourSet;
+static_assert(MaxVertexCount < 127);
 
-ColourSet Bit(int colour) { return ColourSet{1} << colour; }
-
-ColourSet ColoursUpTo(int n) { return Bit(n + 1) - 2; }
-
-int Lowest(ColourSet set) {
+int Lowest(SmallColourSet set) { return __builtin_ctzll(set); }
+int Lowest(LargeColourSet set) {
     const auto low = static_cast<unsigned long long>(set);
     return low != 0 ? __builtin_ctzll(low)
                     : 64 + __builtin_ctzll(static_cast<unsigned long long>(set >> 64));
 }
 
-int Size(ColourSet set) {
-    return __builtin_popcountll(static_cast<unsigned long long>(set)) +
-           __builtin_popcountll(static_cast<unsigned long long>(set >> 64));
+int Size(SmallColourSet set) { return __builtin_popcountll(set); }
+int Size(LargeColourSet set) {
+    return Size(static_cast<SmallColourSet>(set)) + Size(static_cast<SmallColourSet>(set >> 64));
 }
 
 void CollectEarlierBorders(int first, int n) {
@@ -65,36 +57,197 @@ void CollectEarlierBorders(int first, int n) {
     }
 }
 
-ColourSet TakenByEarlier(int d, const int* colours) {
-    ColourSet taken = 0;
-    for (int k = 0; k < EarlierCount[d]; ++k) {
-        taken |= Bit(colours[Earlier[d][k]]);
+// One region's loop over the open colours, with the state the recursion keeps on its stack.
+template <typename ColourSet> struct Frame {
+    ColourSet Allowed; // colours that passed the border test
+    ColourSet Untried; // of those, the ones still to be tried
+    int Limit;         // ColourCount on entry
+    bool Opened;       // trying a newly opened colour
+};
+
+template <typename ColourSet> class Kernel {
+public:
+    static void Run(int first);
+
+private:
+    static ColourSet Bit(int colour) { return ColourSet{1} << colour; }
+    static ColourSet ColoursUpTo(int n) { return Bit(n + 1) - 2; }
+
+    static ColourSet TakenByEarlier(int d, const int* colours) {
+        ColourSet taken = 0;
+        for (int k = 0; k < EarlierCount[d]; ++k) {
+            taken |= Bit(colours[Earlier[d][k]]);
+        }
+        return taken;
     }
-    return taken;
+
+    // Treats the sibling subtrees of each open loop as equal in size: the share is exact for
+    // the loops already finished and grows as the current ones advance.
+    static double EstimateProgress(int first, int top, bool searching) {
+        double share = 0.0;
+        double scale = 1.0;
+        for (int d = first; d <= top; ++d) {
+            const Frame<ColourSet>& frame = Frames[d];
+            const int allowed = Size(frame.Allowed);
+            const bool canOpen = frame.Opened || (frame.Limit < MaxColours && searching);
+            const int branches = allowed + (canOpen ? 1 : 0);
+            const int done = frame.Opened ? allowed : allowed - Size(frame.Untried) - 1;
+            share += scale * done / branches;
+            scale /= branches;
+        }
+        return share;
+    }
+
+    static bool Poll(int first, int top, bool searching) {
+        const double share = EstimateProgress(first, top, searching);
+        if (share > Progress.load(std::memory_order_relaxed)) {
+            Progress.store(share, std::memory_order_relaxed);
+        }
+        return Interrupt.load(std::memory_order_relaxed) != None;
+    }
+
+    static inline Frame<ColourSet> Frames[MaxDepth];
+};
+
+// The recursion of the definition, unrolled onto Frames. The loop of the last region reports
+// its colourings directly instead of entering one more level for each.
+template <typename ColourSet> void Kernel<ColourSet>::Run(int first) {
+    // The search state lives in locals; the globals are brought up to date wherever the hook or
+    // the caller can look at them. The hook changes nothing the search reads.
+    const int n = VertexCount;
+    const int maxColours = MaxColours;
+    int colourCount = ColourCount;
+    bool searching = Searching;
+    int* const colours = Colours.data();
+    const ColouringReportHook hook = OnColouringReport;
+    std::uint64_t calls = 0;
+    int changedFrom = 1;
+    int d = first;
+    int stoppedTop = 0;
+    std::uint64_t batchStart = 0;
+    ColourSet allowed = 0;
+    ColourSet untried = 0;
+
+    const auto report = [&] {
+        if (hook != nullptr) {
+            ColourCount = colourCount;
+            hook(ColouringReport{colourCount, colours, changedFrom});
+        }
+        changedFrom = n;
+        searching = false;
+        Searching = false;
+    };
+    // Counts a call; every PollInterval calls, publishes the progress and looks for a stop.
+    const auto called = [&](int top) {
+        if ((++calls & (PollInterval - 1)) != 0) {
+            return false;
+        }
+        stoppedTop = top;
+        return Poll(first, top, searching);
+    };
+
+    if (first > n) {
+        ++calls;
+        report();
+        goto done;
+    }
+    CollectEarlierBorders(first, n);
+
+enter:
+    if (called(d - 1)) {
+        goto stop;
+    }
+    allowed = ColoursUpTo(colourCount) & ~TakenByEarlier(d, colours);
+    if (d == n) {
+        goto leaves;
+    }
+    Frames[d] = {allowed, allowed, colourCount, false};
+
+step: {
+    Frame<ColourSet>& frame = Frames[d];
+    if (frame.Untried != 0) {
+        colours[d] = Lowest(frame.Untried);
+        frame.Untried &= frame.Untried - 1;
+        ++d;
+        goto enter;
+    }
+    if (frame.Opened) {
+        --colourCount;
+        goto leave;
+    }
+    if (frame.Limit >= 1) {
+        colours[d] = frame.Limit;
+    }
+    if (colourCount < maxColours && searching) {
+        frame.Opened = true;
+        colours[d] = ++colourCount;
+        ++d;
+        goto enter;
+    }
+    goto leave;
 }
 
-// Treats the sibling subtrees of each open loop as equal in size: the share is exact for the
-// loops already finished and grows as the current ones advance.
-double EstimateProgress(int first, int top) {
-    double share = 0.0;
-    double scale = 1.0;
-    for (int d = first; d <= top; ++d) {
-        const Frame& frame = Frames[d];
-        const bool canOpen = frame.Opened || (frame.Limit < MaxColours && Searching);
-        const int branches = frame.Allowed + (canOpen ? 1 : 0);
-        const int done = frame.Opened ? frame.Allowed : frame.Allowed - Size(frame.Untried) - 1;
-        share += scale * done / branches;
-        scale /= branches;
+// The last region: each colour that passes completes a colouring, so its loop reports them
+// without entering one more level, and polls once after them.
+leaves:
+    batchStart = calls;
+    for (untried = allowed; untried != 0; untried &= untried - 1) {
+        colours[n] = Lowest(untried);
+        ++calls;
+        report();
     }
-    return share;
+    if (colourCount >= 1) {
+        colours[n] = colourCount;
+    }
+    if (colourCount < maxColours && searching) {
+        colours[n] = ++colourCount;
+        ++calls;
+        report();
+        --colourCount;
+    }
+    if (((calls ^ batchStart) & ~std::uint64_t{PollInterval - 1}) != 0 &&
+        Poll(first, n - 1, searching)) {
+        stoppedTop = n - 1;
+        goto stop;
+    }
+
+leave:
+    if (d == first) {
+        goto done;
+    }
+    --d;
+    changedFrom = std::min(changedFrom, d);
+    goto step;
+
+stop:
+    // Close the colours the abandoned loops had opened, as their returns would have.
+    for (int e = first; e <= stoppedTop; ++e) {
+        if (Frames[e].Opened) {
+            --colourCount;
+        }
+    }
+    ColourCount = colourCount;
+    ColourVertexCalls += calls;
+    return;
+
+done:
+    ColourCount = colourCount;
+    ColourVertexCalls += calls;
+    Progress.store(1.0);
 }
 
-bool Poll(int first, int top) {
-    const double share = EstimateProgress(first, top);
-    if (share > Progress.load(std::memory_order_relaxed)) {
-        Progress.store(share, std::memory_order_relaxed);
+// Whether every colour this search can meet, given or opened, fits a 64-bit set.
+bool FitsSmallSets(int first) {
+    const int widest = 63;
+    if (MaxColours > widest || ColourCount > widest) {
+        return false;
     }
-    return StopFlag.load(std::memory_order_relaxed);
+    for (int v = 1; v < first && v <= VertexCount; ++v) {
+        if (Colours[v] > widest) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -105,140 +258,27 @@ void SetUpRun() {
     Searching = true;
     std::fill(Colours.begin() + 1, Colours.begin() + VertexCount + 1, 0);
     ColourVertexCalls = 0;
-    StopFlag.store(false);
+    Interrupt.store(None);
     Progress.store(0.0);
 }
 
-// The recursion of the definition, unrolled onto Frames. The loop of the last region reports
-// its colourings directly instead of entering one more level for each.
 void ColourVertex(int Depth) {
-    const int n = VertexCount;
-    int* const colours = Colours.data();
-    const ColouringReportHook hook = OnColouringReport;
-    std::uint64_t calls = 0;
-    std::uint32_t untilPoll = PollInterval;
-    int changedFrom = 1;
-    int d = Depth;
-    int colour = 0;
-    int stoppedTop = 0;
-
-    const auto report = [&] {
-        if (hook != nullptr) {
-            hook(ColouringReport{ColourCount, colours, changedFrom});
-        }
-        changedFrom = n;
-        Searching = false;
-    };
-    const auto stopDue = [&](int top) {
-        if (--untilPoll != 0) {
-            return false;
-        }
-        untilPoll = PollInterval;
-        stoppedTop = top;
-        return Poll(Depth, top);
-    };
-
-    if (Depth > n) {
-        ++calls;
-        report();
-        goto done;
-    }
-    CollectEarlierBorders(Depth, n);
-
-enter:
-    ++calls;
-    if (stopDue(d - 1)) {
-        goto stop;
-    }
-    {
-        Frame& frame = Frames[d];
-        const ColourSet allowed = ColoursUpTo(ColourCount) & ~TakenByEarlier(d, colours);
-        frame.Untried = allowed;
-        frame.Limit = ColourCount;
-        frame.Allowed = Size(allowed);
-        frame.Opened = false;
-    }
-    if (d == n) {
-        goto leaves;
-    }
-
-step: {
-    Frame& frame = Frames[d];
-    if (frame.Untried != 0) {
-        colour = Lowest(frame.Untried);
-        frame.Untried &= frame.Untried - 1;
-        colours[d] = colour;
-        ++d;
-        goto enter;
-    }
-    if (frame.Opened) {
-        --ColourCount;
-        goto leave;
-    }
-    if (frame.Limit >= 1) {
-        colours[d] = frame.Limit;
-    }
-    if (ColourCount < MaxColours && Searching) {
-        frame.Opened = true;
-        colours[d] = ++ColourCount;
-        ++d;
-        goto enter;
-    }
-    goto leave;
-}
-
-leaves: {
-    Frame& frame = Frames[n];
-    while (frame.Untried != 0) {
-        colour = Lowest(frame.Untried);
-        frame.Untried &= frame.Untried - 1;
-        colours[n] = colour;
-        ++calls;
-        if (stopDue(n)) {
-            goto stop;
-        }
-        report();
-    }
-    if (frame.Limit >= 1) {
-        colours[n] = frame.Limit;
-    }
-    if (ColourCount < MaxColours && Searching) {
-        frame.Opened = true;
-        colours[n] = ++ColourCount;
-        ++calls;
-        if (stopDue(n)) {
-            goto stop;
-        }
-        report();
-        --ColourCount;
+    if (FitsSmallSets(Depth)) {
+        Kernel<SmallColourSet>::Run(Depth);
+    } else {
+        Kernel<LargeColourSet>::Run(Depth);
     }
 }
 
-leave:
-    if (d == Depth) {
-        goto done;
-    }
-    --d;
-    changedFrom = std::min(changedFrom, d);
-    goto step;
+void RequestStop() { Interrupt.store(Stop); }
 
-stop:
-    // Close the colours the abandoned loops had opened, as their returns would have.
-    for (int e = Depth; e <= stoppedTop; ++e) {
-        if (Frames[e].Opened) {
-            --ColourCount;
-        }
-    }
-    ColourVertexCalls += calls;
-    return;
+bool StopRequested() { return Interrupt.load() == Stop; }
 
-done:
-    ColourVertexCalls += calls;
-    Progress.store(1.0);
+void RequestFinalResult() {
+    int expected = None;
+    Interrupt.compare_exchange_strong(expected, FinalResult);
 }
 
-void RequestStop() { StopFlag.store(true); }
-
-bool StopRequested() { return StopFlag.load(); }
+bool FinalResultRequested() { return Interrupt.load() == FinalResult; }
 
 double SearchProgress() { return Progress.load(std::memory_order_relaxed); }

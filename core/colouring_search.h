@@ -30,7 +30,7 @@ extern ColouringReportHook OnColouringReport;
 extern std::uint64_t ColourVertexCalls;
 
 // ColourCount := 1, MaxColours := VertexCount, Searching := true, Colours[1..N] := 0; also
-// clears a stop request and the progress of an earlier run.
+// clears the requests made of an earlier run and its progress.
 void SetUpRun();
 
 // Colours regions Depth..N after Colours[1..Depth-1], reporting every complete colouring in the
@@ -41,6 +41,11 @@ void ColourVertex(int Depth);
 // Safe from any thread: the running search returns within microseconds and reports no more.
 void RequestStop();
 bool StopRequested();
+
+// Safe from any thread: the running search returns as for a stop, but only to have its final
+// result computed directly instead; a stop requested before or after wins.
+void RequestFinalResult();
+bool FinalResultRequested();
 
 // Safe from any thread: an estimate of the share of the current run's search tree already
 // walked, from 0 to 1, never decreasing during a run and 1 once the run has completed.

@@ -14,5 +14,17 @@ struct ReportStore {
 
     // Empties the store for a search over N regions.
     void Reset(int N);
-    void Apply(const ColouringReport& report);
+    // Called at every report, so kept inline and cheap for the usual change of the last region.
+    void Apply(const ColouringReport& report) {
+        ColourCount = report.ColourCount;
+        const int last = static_cast<int>(Colours.size()) - 1;
+        if (report.FirstChanged == last) {
+            Colours[last] = report.Colours[last];
+        } else {
+            for (int v = report.FirstChanged; v <= last; ++v) {
+                Colours[v] = report.Colours[v];
+            }
+        }
+        ++Reports;
+    }
 };

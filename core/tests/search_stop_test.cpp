@@ -49,6 +49,21 @@ TEST(ColourVertex, StopsFromAnotherThread) {
     }
 }
 
+TEST(ColourVertex, FinalResultRequestEndsTheRunUnlessStopped) {
+    UseSingleBorderMap(60);
+    SetUpRun();
+    RequestFinalResult();
+    ColourVertex(1);
+    EXPECT_TRUE(FinalResultRequested());
+    EXPECT_FALSE(StopRequested());
+    EXPECT_LT(SearchProgress(), 1.0);
+
+    RequestStop();
+    RequestFinalResult();
+    EXPECT_TRUE(StopRequested());
+    EXPECT_FALSE(FinalResultRequested());
+}
+
 TEST(ColourVertex, NextRunSetUpClearsTheStop) {
     RequestStop();
     UseSingleBorderMap(10);
