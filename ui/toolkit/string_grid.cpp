@@ -84,6 +84,7 @@ void StringGrid::SetDefaultRowHeight(int height) {
     defaultRowHeight_ = std::max(height, 0);
     verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
     horizontalHeader()->setFixedHeight(defaultRowHeight_);
+    updateGeometries();
 }
 
 int StringGrid::ColWidth(int ACol) const {
@@ -101,6 +102,7 @@ void StringGrid::SetColWidth(int ACol, int width) {
     if (ACol == 0) {
         fixedColWidth_ = width;
         verticalHeader()->setFixedWidth(width);
+        updateGeometries();
     } else if (ACol > 0 && ACol < ColCount()) {
         horizontalHeader()->resizeSection(ACol - 1, width);
     }
@@ -128,6 +130,7 @@ void StringGrid::SetCellColour(std::function<QColor(int ACol, int ARow)> colour)
 void StringGrid::SetLocked(bool locked) {
     locked_ = locked;
     // A press held across the lock ends here, so its release finds no drag to finish.
+    clicking_ = false;
     selecting_ = false;
     wheelDelta_ = 0;
 }

@@ -116,7 +116,9 @@ private:
     QPoint current_{1, 1};
     QPoint anchor_{1, 1};
     QRect selection_{1, 1, 1, 1};
-    // A left press on a data cell is held: moves extend the range, the release clicks.
+    // A left press on a data cell is held, so its release clicks...
+    bool clicking_ = false;
+    // ... and, unless the handler refused the cell, moves extend the range.
     bool selecting_ = false;
     bool locked_ = false;
     // Wheel turns smaller than a notch, kept until they add up to one.

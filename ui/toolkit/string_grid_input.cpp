@@ -12,25 +12,30 @@
 
 namespace {
 
-// The section a drag reaches at pos along a header whose viewport is extent long: the one under
-// the mouse, or past an edge the next one beyond those showing, so that the drag scrolls on.
-int DragSection(const QHeaderView& header, int pos, int extent) {
-    const int last = header.count() - 1;
-    if (pos < 0) {
-        return std::max(header.logicalIndexAt(0) - 1, 0);
-    }
-    if (pos >= extent) {
-        const int edge = header.logicalIndexAt(extent - 1);
-        return edge < 0 ? last : std::min(edge + 1, last);
-    }
-    const int section = header.logicalIndexAt(pos);
-    return section < 0 ? last : section;
-}
-
 // The first section wholly in view.
 int FirstWholeSection(const QHeaderView& header) {
     const int first = header.logicalIndexAt(0);
     return header.sectionViewportPosition(first) < 0 ? first + 1 : first;
+}
+
+// The section a drag reaches at pos along a header whose viewport is extent long: the one under
+// the mouse, or past an edge the first one not wholly in view, so that the drag scrolls on.
+int DragSection(const QHeaderView& header, int pos, int extent) {
+    const int last = header.count() - 1;
+    if (pos < 0) {
+        return std::max(FirstWholeSection(header) - 1, 0);
+    }
+    if (pos >= extent) {
+        const int edge = header.logicalIndexAt(extent - 1);
+        if (edge < 0) {
+            return last;
+        }
+        const bool whole =
+            header.sectionViewportPosition(edge) + header.sectionSize(edge) <= extent;
+        return std::min(whole ? edge + 1 : edge, last);
+    }
+    const int section = header.logicalIndexAt(pos);
+    return section < 0 ? last : section;
 }
 
 // How many sections, from the first whole one on, fit wholly into extent; at least 1.
@@ -82,7 +87,12 @@ QPoint StringGrid::DragTarget(QPoint gridPos) const {
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
-    // Only the cell viewport, the header viewports and the corner are watched.
+    // The view watches its scroll bars too; those keep working as usual.
+    const bool cellArea = watched == viewport() || watched == horizontalHeader()->viewport() ||
+                          watched == verticalHeader()->viewport() || watched == corner_;
+    if (!cellArea) {
+        return QTableView::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -109,11 +119,14 @@ void StringGrid::HandleMouse(QWidget* source, QMouseEvent* event) {
         setFocus(Qt::MouseFocusReason);
         if (event->button() == Qt::LeftButton) {
             const QPoint cell = CellAt(gridPos);
-            selecting_ = IsDataCell(cell);
-            if (selecting_ && modifiers.testFlag(Qt::ShiftModifier)) {
+            clicking_ = IsDataCell(cell);
+            selecting_ = false;
+            if (clicking_ && modifiers.testFlag(Qt::ShiftModifier)) {
                 ExtendTo(cell);
-            } else if (selecting_ && AskSelect(cell)) {
+                selecting_ = true;
+            } else if (clicking_ && AskSelect(cell)) {
                 MakeCurrent(cell, false);
+                selecting_ = true;
             }
         }
         emit OnMouseDown(event->button(), modifiers, areaPos.x(), areaPos.y());
@@ -122,6 +135,7 @@ void StringGrid::HandleMouse(QWidget* source, QMouseEvent* event) {
         // The second press of a double click selects nothing and will not click.
         setFocus(Qt::MouseFocusReason);
         if (event->button() == Qt::LeftButton) {
+            clicking_ = false;
             selecting_ = false;
         }
         emit OnMouseDown(event->button(), modifiers, areaPos.x(), areaPos.y());
@@ -133,9 +147,12 @@ void StringGrid::HandleMouse(QWidget* source, QMouseEvent* event) {
         emit OnMouseMove(modifiers, areaPos.x(), areaPos.y());
         break;
     case QEvent::MouseButtonRelease:
-        if (event->button() == Qt::LeftButton && selecting_) {
+        if (event->button() == Qt::LeftButton && clicking_) {
+            if (selecting_) {
+                ExtendTo(DragTarget(gridPos));
+            }
+            clicking_ = false;
             selecting_ = false;
-            ExtendTo(DragTarget(gridPos));
             emit OnMouseMove(modifiers, areaPos.x(), areaPos.y());
             emit OnClick();
         }

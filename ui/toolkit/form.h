@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+// The base of the program's window classes. Its font is the window font, "MS Sans Serif" at
+// 13 pixels, or where that is absent a plain sans serif of that height and similar width. It gives
+// the window the keyboard of a dialog: Enter presses the button that has the focus, or else the
+// default button; a button's access key presses it with Alt anywhere, and alone wherever no text is
+// typed.
+class Form : public QWidget {
+    Q_OBJECT
+    // Where the window's frame is placed on the screen.
+    Q_PROPERTY(QPoint ScreenPosition READ pos WRITE setScreenPosition)
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    void setScreenPosition(QPoint position) { move(position); }
+
+signals:
+    void OnCreate();
+
+protected:
+    // Finishes the window once the derived constructor has built its controls: attaches each
+    // up-down to its field, then raises OnCreate.
+    void Create();
+
+    void keyPressEvent(QKeyEvent* event) override;
+};
