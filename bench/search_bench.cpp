@@ -4,7 +4,6 @@
 #include "report_store.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <string>
@@ -16,7 +15,9 @@ namespace {
 
 ReportStore Latest;
 
-void Deliver(const ColouringReport& report) { Latest.Apply(report); }
+void Deliver(const ColouringReport& report) {
+    Latest.Apply(report);
+}
 
 void UseSingleBorderMap(int n) {
     VertexCount = n;
@@ -38,8 +39,12 @@ void Colour(benchmark::State& state, void (*search)(int), void (*load)()) {
     OnColouringReport = nullptr;
 }
 
-void BuiltIn() { LoadBuiltInMap(); }
-void SingleBorder26() { UseSingleBorderMap(26); }
+void BuiltIn() {
+    LoadBuiltInMap();
+}
+void SingleBorder26() {
+    UseSingleBorderMap(26);
+}
 
 BENCHMARK_CAPTURE(Colour, reference / built_in, ReferenceColourVertex, BuiltIn)
     ->Unit(benchmark::kMicrosecond);

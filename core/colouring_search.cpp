@@ -32,14 +32,18 @@ using SmallColourSet = unsigned long long;
 __extension__ typedef unsigned __int128 LargeColourSet;
 static_assert(MaxVertexCount < 127);
 
-int Lowest(SmallColourSet set) { return __builtin_ctzll(set); }
+int Lowest(SmallColourSet set) {
+    return __builtin_ctzll(set);
+}
 int Lowest(LargeColourSet set) {
     const auto low = static_cast<unsigned long long>(set);
     return low != 0 ? __builtin_ctzll(low)
                     : 64 + __builtin_ctzll(static_cast<unsigned long long>(set >> 64));
 }
 
-int Size(SmallColourSet set) { return __builtin_popcountll(set); }
+int Size(SmallColourSet set) {
+    return __builtin_popcountll(set);
+}
 int Size(LargeColourSet set) {
     return Size(static_cast<SmallColourSet>(set)) + Size(static_cast<SmallColourSet>(set >> 64));
 }
@@ -163,7 +167,7 @@ enter:
     }
     Frames[d] = {allowed, allowed, colourCount, false};
 
-step: {
+step : {
     Frame<ColourSet>& frame = Frames[d];
     if (frame.Untried != 0) {
         colours[d] = Lowest(frame.Untried);
@@ -270,15 +274,23 @@ void ColourVertex(int Depth) {
     }
 }
 
-void RequestStop() { Interrupt.store(Stop); }
+void RequestStop() {
+    Interrupt.store(Stop);
+}
 
-bool StopRequested() { return Interrupt.load() == Stop; }
+bool StopRequested() {
+    return Interrupt.load() == Stop;
+}
 
 void RequestFinalResult() {
     int expected = None;
     Interrupt.compare_exchange_strong(expected, FinalResult);
 }
 
-bool FinalResultRequested() { return Interrupt.load() == FinalResult; }
+bool FinalResultRequested() {
+    return Interrupt.load() == FinalResult;
+}
 
-double SearchProgress() { return Progress.load(std::memory_order_relaxed); }
+double SearchProgress() {
+    return Progress.load(std::memory_order_relaxed);
+}

@@ -7,7 +7,9 @@
 
 ReferenceStatistics ReferenceStats;
 
-void ResetReferenceStatistics() { ReferenceStats = {}; }
+void ResetReferenceStatistics() {
+    ReferenceStats = {};
+}
 
 void ReferenceColourVertex(int Depth) {
     ++ReferenceStats.Calls;

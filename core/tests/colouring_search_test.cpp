@@ -4,15 +4,16 @@
 #include "report_recorder.h"
 #include "test_maps.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<int> ModelColours() { return {Colours.begin() + 1, Colours.begin() + VertexCount + 1}; }
+std::vector<int> ModelColours() {
+    return {Colours.begin() + 1, Colours.begin() + VertexCount + 1};
+}
 
 TEST(ColourVertex, BuiltInMapRunsAsDescribed) {
     LoadBuiltInMap();
@@ -77,9 +78,17 @@ TEST(ColourVertex, SmallMapsGiveOneReport) {
         {"three regions, no borders", 3, {}, 4, 1, {1, 1, 1}},
         {"triangle", 3, {{1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 3}, {3, 2}}, 4, 3, {1, 2, 3}},
         {"path 1-2-3", 3, {{1, 2}, {2, 1}, {2, 3}, {3, 2}}, 4, 2, {1, 2, 1}},
-        {"all pairs, a < b only", 4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}, 5, 1,
+        {"all pairs, a < b only",
+         4,
+         {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
+         5,
+         1,
          {1, 1, 1, 1}},
-        {"all pairs, a > b only", 4, {{2, 1}, {3, 1}, {4, 1}, {3, 2}, {4, 2}, {4, 3}}, 5, 4,
+        {"all pairs, a > b only",
+         4,
+         {{2, 1}, {3, 1}, {4, 1}, {3, 2}, {4, 2}, {4, 3}},
+         5,
+         4,
          {1, 2, 3, 4}},
         {"only [2][1]", 2, {{2, 1}}, 3, 2, {1, 2}},
         {"only [1][2]", 2, {{1, 2}}, 3, 1, {1, 1}},

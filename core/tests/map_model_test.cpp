@@ -1,9 +1,8 @@
 #include "built_in_map.h"
 #include "map_model.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -58,7 +57,8 @@ TEST(BuiltInMap, LoadsExactlyTheNeighbourTable) {
         ASSERT_EQ(Adjacency[a].size(), 34u);
         for (int b = 0; b <= 33; ++b) {
             const std::vector<int>& neighbours = NeighboursByRegion[a];
-            const bool borders = std::find(neighbours.begin(), neighbours.end(), b) != neighbours.end();
+            const bool borders =
+                std::find(neighbours.begin(), neighbours.end(), b) != neighbours.end();
             EXPECT_EQ(Adjacency[a][b], borders ? 1 : 0) << "entry [" << a << "][" << b << "]";
             EXPECT_EQ(Adjacency[a][b], Adjacency[b][a]) << "entry [" << a << "][" << b << "]";
             ones += Adjacency[a][b];

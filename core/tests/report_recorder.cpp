@@ -18,6 +18,6 @@ ReportRecorder::~ReportRecorder() {
 void ReportRecorder::Record(const ColouringReport& report) {
     ReportStore& store = Active->store_;
     store.Apply(report);
-    Active->reports_.push_back(
-        {report.ColourCount, Searching, std::vector<int>(store.Colours.begin() + 1, store.Colours.end())});
+    Active->reports_.push_back({report.ColourCount, Searching,
+                                std::vector<int>(store.Colours.begin() + 1, store.Colours.end())});
 }

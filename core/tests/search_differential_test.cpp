@@ -5,7 +5,6 @@
 #include "test_maps.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <vector>
 
@@ -19,13 +18,13 @@ struct Outcome {
     bool SearchingLeft;
 };
 
-template <typename Search>
-Outcome RunSearch(Search search) {
+template <typename Search> Outcome RunSearch(Search search) {
     ReportRecorder recorder(VertexCount);
     SetUpRun();
     ResetReferenceStatistics();
     search();
-    const std::uint64_t calls = ReferenceStats.Calls != 0 ? ReferenceStats.Calls : ColourVertexCalls;
+    const std::uint64_t calls =
+        ReferenceStats.Calls != 0 ? ReferenceStats.Calls : ColourVertexCalls;
     return {recorder.Reports(), calls, Colours, ColourCount, Searching};
 }
 
@@ -44,8 +43,8 @@ TEST(ColourVertex, MatchesTheReferenceOnRandomMaps) {
         const Outcome fast = RunSearch([] { ColourVertex(1); });
         const Outcome reference = RunSearch([] { ReferenceColourVertex(1); });
 
-        SCOPED_TRACE("map " + std::to_string(map) + ", N = " + std::to_string(n) +
-                     ", density " + std::to_string(d));
+        SCOPED_TRACE("map " + std::to_string(map) + ", N = " + std::to_string(n) + ", density " +
+                     std::to_string(d));
         ASSERT_EQ(fast.Reports.size(), reference.Reports.size());
         for (size_t r = 0; r < fast.Reports.size(); ++r) {
             ASSERT_EQ(fast.Reports[r], reference.Reports[r]) << "report " << r;

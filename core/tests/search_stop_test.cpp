@@ -3,11 +3,10 @@
 #include "report_store.h"
 #include "test_maps.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {

@@ -18,7 +18,9 @@ inline void UseMap(int n, const std::vector<std::pair<int, int>>& entries) {
 }
 
 // N regions whose only border is 1-2: regions 3..N then take colour 1 or 2 freely.
-inline void UseSingleBorderMap(int n) { UseMap(n, {{1, 2}, {2, 1}}); }
+inline void UseSingleBorderMap(int n) {
+    UseMap(n, {{1, 2}, {2, 1}});
+}
 
 // Every entry, diagonal included, set independently: not necessarily symmetric.
 inline void UseRandomMap(std::mt19937& random, int n, double density) {

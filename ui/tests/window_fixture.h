@@ -1,0 +1,20 @@
+#pragma once
+
+#include "unit1.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh window per test, shown and active on the offscreen screen, with the editing state
+// reset as at program start. Qt's warnings while it is built are kept for the tests to check.
+class WindowFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static const QStringList& Warnings();
+
+    std::unique_ptr<TForm1> window;
+};

@@ -1,0 +1,111 @@
+#include "map_model.h"
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using WindowStartUp = WindowFixture;
+
+TEST_F(WindowStartUp, AttachesEveryHandlerByName) {
+    EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join('\n').toStdString();
+}
+
+TEST_F(WindowStartUp, HoldsTheBuiltInMapInModelAndGrid) {
+    EXPECT_EQ(VertexCount, 33);
+    ASSERT_EQ(Adjacency.size(), 34u);
+    int marks = 0;
+    for (int c = 1; c <= 33; ++c) {
+        for (int r = 1; r <= 33; ++r) {
+            const QString cell = window->StringGrid1->Cells(c, r);
+            EXPECT_EQ(cell, Adjacency[c][r] == 1 ? "1" : "") << "cell (" << c << ", " << r << ")";
+            marks += cell == "1";
+        }
+    }
+    EXPECT_EQ(marks, 146);
+    EXPECT_EQ(window->StringGrid1->Cells(2, 1), "1");
+    EXPECT_EQ(window->StringGrid1->Cells(1, 2), "1");
+    EXPECT_EQ(window->StringGrid1->Cells(1, 1), "");
+    EXPECT_EQ(window->StringGrid1->Cells(3, 1), "");
+    QList<int> row20;
+    for (int c = 1; c <= 33; ++c) {
+        if (window->StringGrid1->Cells(c, 20) == "1") {
+            row20.append(c);
+        }
+    }
+    EXPECT_EQ(row20, (QList<int>{13, 14, 19, 21, 23, 24, 25, 26, 29}));
+}
+
+TEST_F(WindowStartUp, SizesAndLabelsBothGridsFor33Regions) {
+    StringGrid* grid = window->StringGrid1;
+    EXPECT_EQ(grid->ColCount(), 34);
+    EXPECT_EQ(grid->RowCount(), 34);
+    for (int i = 1; i <= 33; ++i) {
+        EXPECT_EQ(grid->Cells(0, i), QString::number(i));
+        EXPECT_EQ(grid->Cells(i, 0), QString::number(i));
+        EXPECT_EQ(window->StringGrid2->Cells(i, 0), QString::number(i));
+        EXPECT_EQ(window->StringGrid2->Cells(i, 1), "");
+    }
+    EXPECT_EQ(window->StringGrid2->ColCount(), 34);
+    EXPECT_EQ(window->StringGrid2->RowCount(), 2);
+    EXPECT_EQ(window->StringGrid2->Cells(0, 0), "Вершины");
+    EXPECT_EQ(window->StringGrid2->Cells(0, 1), "Краски");
+    EXPECT_EQ(window->StringGrid2->ColWidth(0), 100);
+    EXPECT_EQ(window->StringGrid2->ColWidth(1), 25);
+    EXPECT_EQ(grid->ColWidth(1), 20);
+}
+
+TEST_F(WindowStartUp, ShowsItsTextsWithOkEnabledAndFocused) {
+    EXPECT_EQ(window->windowTitle(), "Задача о раскраске карты");
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: ");
+    EXPECT_EQ(window->Label2->text(), "");
+    EXPECT_EQ(window->Label1->text(), "Количество вершин:");
+    EXPECT_EQ(window->Button2->text(), "Обновить таблицы");
+    EXPECT_EQ(window->CheckBox1->text(), "Стирать");
+    EXPECT_EQ(window->Button1->text(), "&Ok");
+    EXPECT_EQ(window->Edit1->text(), "33");
+    EXPECT_EQ(window->UpDown1->Position(), 33);
+    EXPECT_FALSE(window->CheckBox1->isChecked());
+    EXPECT_TRUE(window->Button1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window->Button1);
+}
+
+TEST_F(WindowStartUp, PlacesControlsWhereTheDescriptionSays) {
+    struct Placement {
+        const char* Name;
+        QRect Geometry;
+    };
+    const Placement placements[] = {
+        {"GroupBox2", {0, 0, 905, 361}},     {"StringGrid1", {2, 18, 901, 341}},
+        {"Splitter1", {0, 361, 905, 16}},    {"GroupBox1", {0, 377, 209, 345}},
+        {"Label1", {12, 24, 133, 16}},       {"Edit1", {149, 24, 33, 24}},
+        {"UpDown1", {182, 24, 15, 24}},      {"Button2", {12, 64, 185, 25}},
+        {"CheckBox1", {16, 104, 177, 17}},   {"Button1", {13, 148, 185, 25}},
+        {"GroupBox3", {209, 377, 696, 345}}, {"Panel1", {2, 18, 692, 71}},
+        {"Label3", {11, 15, 154, 16}},       {"StringGrid2", {2, 89, 692, 254}},
+    };
+    EXPECT_EQ(window->size(), QSize(905, 722));
+    for (const Placement& placement : placements) {
+        auto* control = window->findChild<QWidget*>(placement.Name);
+        ASSERT_NE(control, nullptr) << placement.Name;
+        EXPECT_EQ(control->geometry(), placement.Geometry) << placement.Name;
+    }
+}
+
+TEST_F(WindowStartUp, UsesTheDescribedFonts) {
+    EXPECT_EQ(window->font().pixelSize(), 13);
+    for (QWidget* bold : std::initializer_list<QWidget*>{
+             window->GroupBox1, window->GroupBox2, window->GroupBox3, window->Edit1,
+             window->StringGrid1, window->StringGrid2, window->Label3, window->Label2}) {
+        EXPECT_TRUE(bold->font().bold()) << bold->objectName().toStdString();
+        EXPECT_EQ(bold->font().pixelSize(), 13) << bold->objectName().toStdString();
+    }
+    for (QWidget* regular : std::initializer_list<QWidget*>{window->Label1, window->Button1,
+                                                            window->Button2, window->CheckBox1}) {
+        EXPECT_FALSE(regular->font().bold()) << regular->objectName().toStdString();
+    }
+    EXPECT_EQ(window->Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "form.h"
+#include "ui_unit1.h"
+
+// The program's window: its controls come from unit1.ui, which also attaches these handlers to
+// their events by name.
+class TForm1 : public Form, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+public slots:
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Edit1Change();
+    void StringGrid1Click();
+    void StringGrid1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void StringGrid1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void StringGrid1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+};
+
+extern TForm1* Form1;
+
+// Editing state of the adjacency grid.
+// True while a mouse button pressed on the grid is held.
+extern bool Drawing;
+// The cell most recently selected in the grid, where the mouse draws; (0, 0) until one is.
+extern int SelCol;
+extern int SelRow;
