@@ -32,6 +32,21 @@ GridHeader::GridHeader(Qt::Orientation orientation, QWidget* parent)
     setMinimumSectionSize(0);
 }
 
+void GridHeader::paintEvent(QPaintEvent* event) {
+    QHeaderView::paintEvent(event);
+    // Beyond the last section the grid shows its plain background, as beyond the last data cell.
+    const int end = length() - offset();
+    QRect beyond = viewport()->rect();
+    if (orientation() == Qt::Horizontal) {
+        beyond.setLeft(end);
+    } else {
+        beyond.setTop(end);
+    }
+    if (!beyond.isEmpty()) {
+        QPainter(viewport()).fillRect(beyond, palette().base());
+    }
+}
+
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     PaintFixedCell(*painter, *this, rect,
                    model()->headerData(logicalIndex, orientation()).toString());

@@ -18,5 +18,6 @@ public:
     GridHeader(Qt::Orientation orientation, QWidget* parent = nullptr);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };

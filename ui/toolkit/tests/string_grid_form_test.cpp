@@ -25,6 +25,9 @@ public slots:
         CanSelect = allow;
     }
     void Grid1Click() { calls << "Click"; }
+    void Grid1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+        calls << QString("MouseDown(%1)").arg(Button);
+    }
 };
 
 TEST(StringGridForm, PropertiesComeOutTheSameInAnyOrder) {
@@ -53,13 +56,13 @@ TEST(StringGridForm, ConnectionsByNameReceiveAndAnswerEvents) {
     QCoreApplication::processEvents();
     GridDriver driver(*form.ui.Grid1);
     driver.Click(2, 3);
-    EXPECT_EQ(form.calls.join(' ').toStdString(), "SelectCell(2,3) Click");
+    EXPECT_EQ(form.calls.join(' ').toStdString(), "SelectCell(2,3) MouseDown(1) Click");
     EXPECT_EQ(QPoint(form.ui.Grid1->Col(), form.ui.Grid1->Row()), QPoint(2, 3));
 
     form.calls.clear();
     form.allow = false;
     driver.Click(1, 2);
-    EXPECT_EQ(form.calls.join(' ').toStdString(), "SelectCell(1,2) Click");
+    EXPECT_EQ(form.calls.join(' ').toStdString(), "SelectCell(1,2) MouseDown(1) Click");
     EXPECT_EQ(QPoint(form.ui.Grid1->Col(), form.ui.Grid1->Row()), QPoint(2, 3));
 }
 
