@@ -8,7 +8,6 @@ GridCorner::GridCorner(QWidget* parent) : QWidget(parent) {}
 
 void GridCorner::SetText(const QString& text) {
     text_ = text;
-    setAccessibleName(text);
     update();
 }
 
