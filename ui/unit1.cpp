@@ -1,8 +1,11 @@
 #include "unit1.h"
 
 #include "cell_colours.h"
+#include "colouring_run.h"
 #include "colouring_search.h"
 #include "map_model.h"
+
+#include <QPointer>
 
 TForm1* Form1 = nullptr;
 
@@ -10,9 +13,47 @@ bool Drawing = false;
 int SelCol = 0;
 int SelRow = 0;
 
+namespace {
+
+// A run that ends within this long looks and feels like one that blocks the window throughout.
+constexpr int ShortRunMilliseconds = 300;
+
+// The run Ok started, while it is active.
+QPointer<ColouringRun> ActiveRun;
+// Where the focus was when a long run took its controls away.
+QPointer<QWidget> FocusBeforeRun;
+
+// Labels size themselves to their text.
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void ShowReport(TForm1& form, const ReportStore& report) {
+    if (report.ColourCount == 0) {
+        return;
+    }
+    SetCaption(form.Label3, "Количество цветов: " + QString::number(report.ColourCount));
+    for (int c = 1; c < static_cast<int>(report.Colours.size()); ++c) {
+        form.StringGrid2->SetCells(c, 1, QString::number(report.Colours[c]));
+    }
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : Form(parent) {
     setupUi(this);
     StringGrid1->SetCellColour(&AdjacencyCellColour);
+    StringGrid2->SetCellColour([this](int ACol, int ARow) {
+        return ARow == 1 && ACol >= 1 ? ColourNumberFill(StringGrid2->Cells(ACol, 1).toInt())
+                                      : QColor();
+    });
+    // Its selection would hide a region's colour; it shows only while the grid has the focus.
+    QPalette results = StringGrid2->palette();
+    results.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    results.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     results.color(QPalette::Inactive, QPalette::Text));
+    StringGrid2->setPalette(results);
     Create();
 }
 
@@ -81,4 +122,68 @@ void TForm1::Button2Click() {
     Button1->setEnabled(true);
 }
 
-void TForm1::Button1Click() {}
+void TForm1::Button1Click() {
+    SetCaption(Label2, "Идет анализ...");
+    repaint();
+    SetUpRun();
+    ActiveRun = new ColouringRun(this);
+    ActiveRun->Start();
+    if (ActiveRun->Wait(ShortRunMilliseconds)) {
+        EndRun();
+        return;
+    }
+    connect(ActiveRun, &ColouringRun::Finished, this, &TForm1::EndRun);
+    LockForRun(true);
+}
+
+void TForm1::EndRun() {
+    ColouringRun* run = ActiveRun;
+    ActiveRun = nullptr;
+    ShowReport(*this, run->Latest());
+    SetCaption(Label2, run->Completed() ? "Готово!" : "Остановлено");
+    run->deleteLater();
+    if (RunProgress1->isVisible()) {
+        LockForRun(false);
+    }
+}
+
+void TForm1::LockForRun(bool locked) {
+    if (locked) {
+        FocusBeforeRun = focusWidget();
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, UpDown1, Button2, Button1}) {
+        control->setEnabled(!locked);
+    }
+    StringGrid1->SetLocked(locked);
+    // A release the locked grid swallowed still ends the drawing its press began.
+    Drawing = false;
+    RunProgress1->ShowProgress(SearchProgress(), 0);
+    RunProgress1->setVisible(locked);
+    if (!locked && FocusBeforeRun != nullptr) {
+        FocusBeforeRun->setFocus();
+    }
+}
+
+void TForm1::RunProgress1Refresh() {
+    if (ActiveRun != nullptr) {
+        const ReportStore latest = ActiveRun->Latest();
+        ShowReport(*this, latest);
+        RunProgress1->ShowProgress(SearchProgress(), latest.Reports);
+    }
+}
+
+void TForm1::RunProgress1Stop() {
+    if (ActiveRun != nullptr) {
+        ActiveRun->Stop();
+    }
+}
+
+void TForm1::RunProgress1Finish() {
+    if (ActiveRun != nullptr) {
+        ActiveRun->SkipToFinalResult();
+    }
+}
+
+void TForm1::FormClose() {
+    delete ActiveRun;
+}

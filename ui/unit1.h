@@ -13,6 +13,7 @@ public:
 
 public slots:
     void FormCreate();
+    void FormClose();
     void Button1Click();
     void Button2Click();
     void Edit1Change();
@@ -21,6 +22,16 @@ public slots:
     void StringGrid1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void StringGrid1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+    void RunProgress1Refresh();
+    void RunProgress1Stop();
+    void RunProgress1Finish();
+
+private:
+    // A run that outlasted the wait in Button1Click ends here, in the event loop.
+    void EndRun();
+    // While a long run is active, the controls that would change the model or start a run do
+    // nothing, and the progress area shows.
+    void LockForRun(bool locked);
 };
 
 extern TForm1* Form1;

@@ -77,3 +77,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
     }
     QWidget::keyPressEvent(event);
 }
+
+void Form::closeEvent(QCloseEvent* event) {
+    emit OnClose();
+    QWidget::closeEvent(event);
+}

@@ -19,6 +19,8 @@ public:
 
 signals:
     void OnCreate();
+    // The window is closing; handlers have run when it goes.
+    void OnClose();
 
 protected:
     // Finishes the window once the derived constructor has built its controls: attaches each
@@ -26,4 +28,5 @@ protected:
     void Create();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };

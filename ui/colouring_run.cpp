@@ -1,0 +1,81 @@
+#include "colouring_run.h"
+
+#include "colouring_search.h"
+#include "final_result.h"
+#include "map_model.h"
+
+#include <QThread>
+
+namespace {
+ColouringRun* Running = nullptr;
+}
+
+ColouringRun::ColouringRun(QObject* parent) : QObject(parent) {
+    store_.Reset(VertexCount);
+}
+
+ColouringRun::~ColouringRun() {
+    // A stop asks whatever search runs now, so only a run still searching may ask it.
+    if (worker_ != nullptr && !ended_.load(std::memory_order_acquire)) {
+        Stop();
+        worker_->wait();
+    }
+    if (Running == this) {
+        Running = nullptr;
+        OnColouringReport = nullptr;
+    }
+}
+
+void ColouringRun::Start() {
+    Running = this;
+    OnColouringReport = &ColouringRun::Deliver;
+    worker_ = QThread::create([this] { Work(); });
+    worker_->setParent(this);
+    connect(worker_, &QThread::finished, this, &ColouringRun::Finished);
+    worker_->start();
+}
+
+bool ColouringRun::Wait(int milliseconds) {
+    return worker_->wait(QDeadlineTimer(milliseconds)) && ended_.load(std::memory_order_acquire);
+}
+
+void ColouringRun::Stop() {
+    RequestStop();
+}
+
+void ColouringRun::SkipToFinalResult() {
+    RequestFinalResult();
+}
+
+void ColouringRun::Work() {
+    ColourVertex(1);
+    completed_ = SearchProgress() == 1.0;
+    if (!completed_ && FinalResultRequested()) {
+        FinalColouring final;
+        if (FindFinalColouring(final)) {
+            store_.ColourCount = final.ColourCount;
+            store_.Colours = final.Colours;
+            completed_ = true;
+        }
+    }
+    ended_.store(true, std::memory_order_release);
+}
+
+void ColouringRun::Deliver(const ColouringReport& report) {
+    ColouringRun* run = Running;
+    run->store_.Apply(report);
+    if (run->snapshotWanted_.load(std::memory_order_relaxed)) {
+        const std::lock_guard lock(run->snapshotMutex_);
+        run->snapshot_ = run->store_;
+        run->snapshotWanted_.store(false, std::memory_order_relaxed);
+    }
+}
+
+ReportStore ColouringRun::Latest() {
+    if (ended_.load(std::memory_order_acquire)) {
+        return store_;
+    }
+    snapshotWanted_.store(true, std::memory_order_relaxed);
+    const std::lock_guard lock(snapshotMutex_);
+    return snapshot_;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "report_store.h"
+
+#include <QObject>
+#include <atomic>
+#include <mutex>
+
+class QThread;
+
+// One press of Ok: the search over the model on a worker thread, its reports kept as plain data
+// for the window to paint from. Nothing else may touch the model until the run has finished.
+// One run at a time.
+class ColouringRun : public QObject {
+    Q_OBJECT
+
+public:
+    // Made after the run set-up; Start() begins the search.
+    explicit ColouringRun(QObject* parent = nullptr);
+    // Stops the search if it still runs and waits for the worker.
+    ~ColouringRun() override;
+
+    void Start();
+    // Blocks up to the given time for the worker to end; true when it has. Finished is then
+    // still raised later, unless the run is deleted first.
+    bool Wait(int milliseconds);
+
+    // Safe at any time: the search returns within milliseconds.
+    void Stop();
+    // Ends the enumeration and computes the final result directly instead.
+    void SkipToFinalResult();
+
+    // While the worker runs, a copy of the latest report at most one call of this old; once it
+    // has ended, the run's last report, or the final result it computed.
+    ReportStore Latest();
+    // Once the worker has ended: whether its result is complete, the search having finished or
+    // the final result having been computed, rather than stopped.
+    bool Completed() const { return completed_; }
+
+signals:
+    // The worker has ended; raised in the thread that owns the run.
+    void Finished();
+
+private:
+    static void Deliver(const ColouringReport& report);
+    void Work();
+
+    QThread* worker_ = nullptr;
+    // Written by the worker only, until it sets ended_.
+    ReportStore store_;
+    bool completed_ = false;
+    std::atomic<bool> ended_{false};
+    // The window's copy: asked for with snapshotWanted_, filled by the worker at its next report.
+    std::mutex snapshotMutex_;
+    ReportStore snapshot_;
+    std::atomic<bool> snapshotWanted_{false};
+};

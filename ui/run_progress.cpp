@@ -1,0 +1,57 @@
+#include "run_progress.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+constexpr int BarSteps = 1000;
+constexpr int RefreshMilliseconds = 200;
+} // namespace
+
+RunProgress::RunProgress(QWidget* parent)
+    : QWidget(parent), bar_(new QProgressBar(this)), found_(new QLabel(this)),
+      refresh_(new QTimer(this)) {
+    refresh_->setInterval(RefreshMilliseconds);
+    connect(refresh_, &QTimer::timeout, this, &RunProgress::OnRefresh);
+    bar_->setObjectName("RunProgressBar");
+    bar_->setRange(0, BarSteps);
+    bar_->setTextVisible(false);
+    found_->setObjectName("RunFoundLabel");
+    auto* stop = new QPushButton("Стоп", this);
+    stop->setObjectName("StopButton");
+    auto* finish = new QPushButton("К итогу", this);
+    finish->setObjectName("FinishButton");
+    connect(stop, &QPushButton::clicked, this, &RunProgress::OnStop);
+    connect(finish, &QPushButton::clicked, this, &RunProgress::OnFinish);
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    connect(escape, &QShortcut::activated, this, &RunProgress::OnStop);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar_, 0, 0);
+    layout->addWidget(found_, 1, 0);
+    layout->addWidget(stop, 0, 1);
+    layout->addWidget(finish, 1, 1);
+    layout->setColumnStretch(0, 1);
+    ShowProgress(0.0, 0);
+}
+
+void RunProgress::ShowProgress(double share, std::uint64_t reports) {
+    bar_->setValue(static_cast<int>(std::floor(share * BarSteps)));
+    found_->setText("Найдено раскрасок: " + QString::number(reports));
+}
+
+void RunProgress::showEvent(QShowEvent* event) {
+    refresh_->start();
+    QWidget::showEvent(event);
+}
+
+void RunProgress::hideEvent(QHideEvent* event) {
+    refresh_->stop();
+    QWidget::hideEvent(event);
+}

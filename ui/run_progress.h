@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+// What the window shows while a long run goes on: how much of the search is done, how many
+// colourings it has found, and the buttons that end it. While shown, it asks a few times a
+// second for fresh figures with OnRefresh, and Esc presses "Стоп".
+class RunProgress : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RunProgress(QWidget* parent = nullptr);
+
+    // share: of the search tree walked, 0 to 1.
+    void ShowProgress(double share, std::uint64_t reports);
+
+signals:
+    void OnRefresh();
+    void OnStop();
+    void OnFinish();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QProgressBar* bar_;
+    QLabel* found_;
+    QTimer* refresh_;
+};

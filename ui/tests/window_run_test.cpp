@@ -1,0 +1,208 @@
+#include "map_model.h"
+#include "reference_search.h"
+#include "report_store.h"
+#include "run_progress.h"
+#include "window_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class WindowRun : public WindowFixture {
+protected:
+    // Redraws the grid as a map of n regions with just these marks, then refreshes the tables,
+    // as a user would before pressing Ok.
+    void DrawMap(int n, const std::vector<std::pair<int, int>>& marks) {
+        for (int c = 1; c <= MaxVertexCount; ++c) {
+            for (int r = 1; r <= MaxVertexCount; ++r) {
+                window->StringGrid1->SetCells(c, r, "");
+            }
+        }
+        for (const auto& [c, r] : marks) {
+            window->StringGrid1->SetCells(c, r, "1");
+        }
+        SetCount(n);
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        ASSERT_TRUE(window->Button1->isEnabled());
+    }
+
+    void SetCount(int n) {
+        while (VertexCount != n) {
+            QTest::keyClick(window->Edit1, VertexCount < n ? Qt::Key_Up : Qt::Key_Down);
+        }
+    }
+
+    QStringList ResultRow(int n) const {
+        QStringList row;
+        for (int c = 1; c <= n; ++c) {
+            row.append(window->StringGrid2->Cells(c, 1));
+        }
+        return row;
+    }
+
+    static QStringList Texts(const std::vector<int>& colours) {
+        QStringList texts;
+        for (int colour : colours) {
+            texts.append(QString::number(colour));
+        }
+        return texts;
+    }
+
+    QPushButton* ProgressButton(const char* name) const {
+        return window->RunProgress1->findChild<QPushButton*>(name);
+    }
+
+    // Presses Ok on a map that takes hours and waits for the progress area.
+    void StartLongRun() {
+        DrawMap(40, {{2, 1}});
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        ASSERT_TRUE(window->RunProgress1->isVisible());
+    }
+
+    bool WaitForStatus(const QString& status) {
+        return QTest::qWaitFor([&] { return window->Label2->text() == status; }, 5000);
+    }
+};
+
+// The last colouring of the model, by the literal recursive search.
+ReportStore ReferenceResult() {
+    static ReportStore last;
+    last.Reset(VertexCount);
+    OnColouringReport = [](const ColouringReport& report) { last.Apply(report); };
+    SetUpRun();
+    ReferenceColourVertex(1);
+    OnColouringReport = nullptr;
+    return last;
+}
+
+const std::vector<int> BuiltInLastColouring = {1, 2, 1, 2, 1, 2, 1, 3, 1, 3, 4, 3, 4, 3, 4, 4, 2,
+                                               1, 2, 1, 2, 4, 4, 4, 3, 3, 3, 1, 2, 2, 4, 3, 2};
+
+TEST_F(WindowRun, OkOnTheBuiltInMapShowsTheLastColouringAtOnce) {
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+
+    EXPECT_EQ(window->Label2->text(), "Готово!");
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: 4");
+    EXPECT_EQ(ResultRow(33), Texts(BuiltInLastColouring));
+    EXPECT_FALSE(window->RunProgress1->isVisible());
+    EXPECT_TRUE(window->Button1->isEnabled());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: 4");
+    EXPECT_EQ(ResultRow(33), Texts(BuiltInLastColouring));
+}
+
+TEST_F(WindowRun, OneRegionGetsColourOne) {
+    DrawMap(1, {});
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: 1");
+    EXPECT_EQ(window->StringGrid2->Cells(1, 1), "1");
+    EXPECT_EQ(window->Label2->text(), "Готово!");
+}
+
+TEST_F(WindowRun, LaterEditsLeaveTheResultAndANewRunRewritesOnlyItsColumns) {
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    SetCount(10);
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+
+    EXPECT_EQ(window->Label2->text(), "Готово!");
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: 4");
+    EXPECT_EQ(window->StringGrid2->ColCount(), 11);
+    EXPECT_EQ(window->StringGrid2->Cells(33, 1), "2");
+
+    const ReportStore expected = ReferenceResult();
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    EXPECT_EQ(window->Label3->text(),
+              "Количество цветов: " + QString::number(expected.ColourCount));
+    EXPECT_EQ(ResultRow(10), Texts({expected.Colours.begin() + 1, expected.Colours.end()}));
+    EXPECT_EQ(window->StringGrid2->Cells(33, 1), "2");
+    EXPECT_EQ(window->StringGrid2->Cells(14, 1), "3");
+}
+
+TEST_F(WindowRun, LongRunKeepsTheWindowResponsiveAndShowsProgress) {
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    StartLongRun();
+    EXPECT_EQ(window->Label2->text(), "Идет анализ...");
+    for (QWidget* control : std::initializer_list<QWidget*>{window->Edit1, window->UpDown1,
+                                                            window->Button2, window->Button1}) {
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(window->StringGrid1->Locked());
+
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 100));
+
+    auto* found = window->RunProgress1->findChild<QLabel*>("RunFoundLabel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found->text() != "Найдено раскрасок: 0"; }, 5000));
+    EXPECT_TRUE(found->text().startsWith("Найдено раскрасок: "));
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
+    EXPECT_EQ(window->StringGrid2->Cells(2, 1), "2");
+    EXPECT_EQ(window->Label2->text(), "Идет анализ...");
+    EXPECT_TRUE(window->RunProgress1->isVisible());
+}
+
+TEST_F(WindowRun, StopAndEscapeEndTheRunWithTheLastReportShown) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "Стоп");
+        StartLongRun();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->Label3->text() == "Количество цветов: 2"; }, 5000));
+        if (escape) {
+            QTest::keyClick(window->StringGrid2, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(ProgressButton("StopButton"), Qt::LeftButton);
+        }
+        ASSERT_TRUE(WaitForStatus("Остановлено"));
+        EXPECT_FALSE(window->RunProgress1->isVisible());
+        EXPECT_TRUE(window->Button1->isEnabled());
+        EXPECT_TRUE(window->Button2->isEnabled());
+        EXPECT_TRUE(window->Edit1->isEnabled());
+        EXPECT_FALSE(window->StringGrid1->Locked());
+        EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
+        const QStringList row = ResultRow(40);
+        EXPECT_EQ(row.mid(0, 2), (QStringList{"1", "2"}));
+        for (const QString& colour : row.mid(2)) {
+            EXPECT_TRUE(colour == "1" || colour == "2") << colour.toStdString();
+        }
+    }
+}
+
+TEST_F(WindowRun, FinishShowsWhatTheWholeSearchWouldEndWith) {
+    StartLongRun();
+    QTest::mouseClick(ProgressButton("FinishButton"), Qt::LeftButton);
+    ASSERT_TRUE(WaitForStatus("Готово!"));
+    EXPECT_FALSE(window->RunProgress1->isVisible());
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
+    QStringList expected{"1"};
+    for (int c = 2; c <= 40; ++c) {
+        expected.append("2");
+    }
+    EXPECT_EQ(ResultRow(40), expected);
+}
+
+TEST_F(WindowRun, LongRunThatFinishesEndsAsAnyRun) {
+    DrawMap(28, {{2, 1}});
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Label2->text() == "Готово!"; }, 120000));
+    EXPECT_FALSE(window->RunProgress1->isVisible());
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
+    QStringList expected{"1"};
+    for (int c = 2; c <= 28; ++c) {
+        expected.append("2");
+    }
+    EXPECT_EQ(ResultRow(28), expected);
+}
+
+TEST_F(WindowRun, ClosingDuringARunStopsItAndCloses) {
+    StartLongRun();
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 1000));
+    EXPECT_TRUE(StopRequested());
+}
+
+} // namespace
