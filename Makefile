@@ -28,6 +28,8 @@ test-tsan: deps
 
 bench: build
 	./build/release/bench/search_bench
+	./build/release/bench/final_result_bench
+	./build/release/bench/window_bench
 
 clean:
 	rm -rf build

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -106,6 +108,55 @@ TEST_F(WindowStartUp, UsesTheDescribedFonts) {
         EXPECT_FALSE(regular->font().bold()) << regular->objectName().toStdString();
     }
     EXPECT_EQ(window->Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+// Enter presses the focused button, else the default one; the access key O presses Ok with
+// Alt anywhere, and alone where no text is typed.
+TEST_F(WindowStartUp, DialogKeysPressTheRightButton) {
+    struct KeyCase {
+        QWidget* Focus;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int OkClicks;
+        int RefreshClicks;
+    };
+    const KeyCase cases[] = {
+        {window->Button1, Qt::Key_Return, Qt::NoModifier, 1, 0},
+        {window->Button2, Qt::Key_Return, Qt::NoModifier, 0, 1},
+        {window->CheckBox1, Qt::Key_Enter, Qt::KeypadModifier, 1, 0},
+        {window->StringGrid1, Qt::Key_Return, Qt::NoModifier, 1, 0},
+        {window->Edit1, Qt::Key_Return, Qt::NoModifier, 1, 0},
+        {window->StringGrid1, Qt::Key_O, Qt::NoModifier, 1, 0},
+        {window->CheckBox1, Qt::Key_O, Qt::NoModifier, 1, 0},
+        {window->Button2, Qt::Key_O, Qt::NoModifier, 1, 0},
+        {window->Edit1, Qt::Key_O, Qt::NoModifier, 0, 0},
+        {window->Edit1, Qt::Key_O, Qt::AltModifier, 1, 0},
+        {window->StringGrid1, Qt::Key_O, Qt::AltModifier, 1, 0},
+        {window->Button2, Qt::Key_O, Qt::AltModifier, 1, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.Focus->objectName().toStdString() + " key " + std::to_string(c.Key));
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        c.Focus->setFocus();
+        QSignalSpy ok(window->Button1, &QPushButton::clicked);
+        QSignalSpy refresh(window->Button2, &QPushButton::clicked);
+        QTest::keyClick(c.Focus, c.Key, c.Modifiers);
+        // A button pressed by its shortcut shows the press for a moment before it clicks.
+        (void)QTest::qWaitFor(
+            [&] { return ok.count() + refresh.count() >= c.OkClicks + c.RefreshClicks; },
+            c.OkClicks + c.RefreshClicks == 0 ? 300 : 5000);
+        EXPECT_EQ(ok.count(), c.OkClicks);
+        EXPECT_EQ(refresh.count(), c.RefreshClicks);
+    }
+
+    window->StringGrid1->setFocus();
+    QTest::keyClick(window->StringGrid1, Qt::Key_Right);
+    ASSERT_FALSE(window->Button1->isEnabled());
+    QSignalSpy ok(window->Button1, &QPushButton::clicked);
+    QTest::keyClick(window->StringGrid1, Qt::Key_Return);
+    QTest::keyClick(window->StringGrid1, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(ok.count(), 0);
 }
 
 } // namespace
