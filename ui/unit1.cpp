@@ -48,12 +48,6 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
         return ARow == 1 && ACol >= 1 ? ColourNumberFill(StringGrid2->Cells(ACol, 1).toInt())
                                       : QColor();
     });
-    // Its selection would hide a region's colour; it shows only while the grid has the focus.
-    QPalette results = StringGrid2->palette();
-    results.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
-    results.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     results.color(QPalette::Inactive, QPalette::Text));
-    StringGrid2->setPalette(results);
     Create();
 }
 

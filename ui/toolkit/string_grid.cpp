@@ -1,5 +1,6 @@
 #include "string_grid.h"
 
+#include "cell_delegate.h"
 #include "grid_corner.h"
 #include "grid_header.h"
 #include "string_grid_model.h"
@@ -22,6 +23,7 @@ StringGrid::StringGrid(QWidget* parent)
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(model_);
+    setItemDelegate(new CellDelegate(this));
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
