@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,6 +109,35 @@ TEST_F(WindowStartUp, UsesTheDescribedFonts) {
         EXPECT_FALSE(regular->font().bold()) << regular->objectName().toStdString();
     }
     EXPECT_EQ(window->Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+// Dragging the bar under the adjacency grid resizes it on release; 30 pixels or less collapse it.
+TEST_F(WindowStartUp, SplitterResizesTheGridOnRelease) {
+    QWidget* bar = window->Splitter1;
+    const QPoint grip(bar->width() / 2, bar->height() / 2);
+    const auto drag = [&](int dy) {
+        const int before = window->GroupBox2->height();
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, dy)),
+                         QPointF(bar->mapToGlobal(grip + QPoint(0, dy))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        EXPECT_EQ(window->GroupBox2->height(), before) << "before the release";
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, dy));
+        QApplication::processEvents();
+    };
+
+    drag(-100);
+    EXPECT_EQ(window->GroupBox2->height(), 261);
+    EXPECT_EQ(window->Splitter1->y(), 261);
+    drag(-230);
+    EXPECT_EQ(window->GroupBox2->height(), 31);
+    drag(-1);
+    EXPECT_EQ(window->GroupBox2->height(), 0);
+    drag(200);
+    EXPECT_EQ(window->GroupBox2->height(), 200);
+    drag(1000);
+    EXPECT_EQ(window->GroupBox2->height(), 722 - 16 - 30);
 }
 
 // Enter presses the focused button, else the default one; the access key O presses Ok with
