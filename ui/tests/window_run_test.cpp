@@ -63,8 +63,8 @@ protected:
         ASSERT_TRUE(window->RunProgress1->isVisible());
     }
 
-    bool WaitForStatus(const QString& status) {
-        return QTest::qWaitFor([&] { return window->Label2->text() == status; }, 5000);
+    bool WaitForStatus(const QString& status, int milliseconds = 5000) {
+        return QTest::qWaitFor([&] { return window->Label2->text() == status; }, milliseconds);
     }
 };
 
@@ -77,6 +77,15 @@ ReportStore ReferenceResult() {
     ReferenceColourVertex(1);
     OnColouringReport = nullptr;
     return last;
+}
+
+// With the single border 1-2, the search ends on region 1 in colour 1 and every other in 2.
+QStringList SingleBorderLastRow(int n) {
+    QStringList row{"1"};
+    for (int c = 2; c <= n; ++c) {
+        row.append("2");
+    }
+    return row;
 }
 
 const std::vector<int> BuiltInLastColouring = {1, 2, 1, 2, 1, 2, 1, 3, 1, 3, 4, 3, 4, 3, 4, 4, 2,
@@ -178,24 +187,18 @@ TEST_F(WindowRun, FinishShowsWhatTheWholeSearchWouldEndWith) {
     ASSERT_TRUE(WaitForStatus("Готово!"));
     EXPECT_FALSE(window->RunProgress1->isVisible());
     EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
-    QStringList expected{"1"};
-    for (int c = 2; c <= 40; ++c) {
-        expected.append("2");
-    }
-    EXPECT_EQ(ResultRow(40), expected);
+    EXPECT_EQ(ResultRow(40), SingleBorderLastRow(40));
 }
 
 TEST_F(WindowRun, LongRunThatFinishesEndsAsAnyRun) {
-    DrawMap(28, {{2, 1}});
+    // 2^27 colourings: long enough to outlast the wait, short enough to finish.
+    DrawMap(29, {{2, 1}});
     QTest::mouseClick(window->Button1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Label2->text() == "Готово!"; }, 120000));
+    ASSERT_TRUE(window->RunProgress1->isVisible());
+    ASSERT_TRUE(WaitForStatus("Готово!", 300000));
     EXPECT_FALSE(window->RunProgress1->isVisible());
     EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
-    QStringList expected{"1"};
-    for (int c = 2; c <= 28; ++c) {
-        expected.append("2");
-    }
-    EXPECT_EQ(ResultRow(28), expected);
+    EXPECT_EQ(ResultRow(29), SingleBorderLastRow(29));
 }
 
 TEST_F(WindowRun, ClosingDuringARunStopsItAndCloses) {
