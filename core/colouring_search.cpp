@@ -240,9 +240,10 @@ done:
     Progress.store(1.0);
 }
 
-// Whether every colour this search can meet, given or opened, fits a 64-bit set.
+// Whether every colour this search can meet, given or opened, fits a 64-bit set, the one above
+// the highest open colour included.
 bool FitsSmallSets(int first) {
-    const int widest = 63;
+    const int widest = 62;
     if (MaxColours > widest || ColourCount > widest) {
         return false;
     }

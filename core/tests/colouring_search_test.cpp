@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,30 @@ TEST(ColourVertex, SingleBorderGivesTwoToTheNMinus2Reports) {
 
         EXPECT_EQ(reports, std::uint64_t{1} << (n - 2)) << "N = " << n;
         EXPECT_EQ(ColourVertexCalls, (std::uint64_t{1} << (n - 1)) + 1) << "N = " << n;
+    }
+}
+
+// Every region borders every earlier one: as many colours as regions, on both sides of the
+// 64-colour boundary of the kernel's colour sets.
+TEST(ColourVertex, CompleteMapsOpenAColourPerRegion) {
+    for (int n : {62, 63, 64, 65, 100}) {
+        std::vector<std::pair<int, int>> entries;
+        for (int a = 2; a <= n; ++a) {
+            for (int b = 1; b < a; ++b) {
+                entries.emplace_back(a, b);
+            }
+        }
+        UseMap(n, entries);
+        ReportRecorder recorder(n);
+        SetUpRun();
+        ColourVertex(1);
+
+        ASSERT_EQ(recorder.Reports().size(), 1u) << "N = " << n;
+        EXPECT_EQ(recorder.Reports()[0].ColourCount, n);
+        std::vector<int> ascending(n);
+        std::iota(ascending.begin(), ascending.end(), 1);
+        EXPECT_EQ(recorder.Reports()[0].Colours, ascending) << "N = " << n;
+        EXPECT_EQ(ColourVertexCalls, static_cast<std::uint64_t>(n + 1));
     }
 }
 
