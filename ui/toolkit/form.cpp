@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
+#include <QTimer>
 
 namespace {
 
@@ -16,6 +18,9 @@ QFont WindowFont() {
     font.setPixelSize(13);
     return font;
 }
+
+// How long a button pressed by its access key shows the press before it clicks.
+constexpr int AccessKeyPressMilliseconds = 100;
 
 bool CanPress(const QAbstractButton* button) {
     return button->isEnabled() && button->isVisible();
@@ -44,7 +49,32 @@ void Form::Create() {
     for (UpDown* upDown : findChildren<UpDown*>()) {
         upDown->Attach();
     }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->installEventFilter(this);
+    }
     emit OnCreate();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // Qt shows the press of a button's access key for a moment and then clicks it even if it
+    // has been disabled meanwhile: Alt+O and at once a count change would start a run on a model
+    // sized for another count, Alt+O and Enter two runs at once. So the press is shown the same
+    // way here, but clicks only if the button can still be pressed when it ends.
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (event->type() == QEvent::Shortcut && button != nullptr &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        if (CanPress(button) && !button->isDown()) {
+            button->setDown(true);
+            QTimer::singleShot(AccessKeyPressMilliseconds, button, [button] {
+                button->setDown(false);
+                if (CanPress(button)) {
+                    button->click();
+                }
+            });
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

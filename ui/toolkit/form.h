@@ -24,9 +24,10 @@ signals:
 
 protected:
     // Finishes the window once the derived constructor has built its controls: attaches each
-    // up-down to its field, then raises OnCreate.
+    // up-down to its field, takes over the access keys of its buttons, then raises OnCreate.
     void Create();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };

@@ -1,0 +1,72 @@
+#include "grid_driver.h"
+#include "map_model.h"
+#include "window_fixture.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// Alt+O presses Ok only after showing the press for a moment. Input in that moment that
+// disables Ok must keep the press from clicking: found by the monkey test, which saw runs
+// start on a model sized for another count and two runs search at once.
+struct AccessKeyCase {
+    const char* Name;
+    // A map whose run takes hours, so that Ok stays locked while it goes on.
+    bool LongRun;
+    std::function<void(TForm1&)> Meanwhile;
+    int OkClicks;
+    QString Status;
+};
+
+class WindowAccessKey : public WindowFixture, public testing::WithParamInterface<AccessKeyCase> {
+protected:
+    void UseLongRunMap() {
+        for (int c = 1; c <= MaxVertexCount; ++c) {
+            for (int r = 1; r <= MaxVertexCount; ++r) {
+                window->StringGrid1->SetCells(c, r, "");
+            }
+        }
+        window->StringGrid1->SetCells(2, 1, "1");
+        while (VertexCount < 40) {
+            QTest::keyClick(window->Edit1, Qt::Key_Up);
+        }
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+    }
+};
+
+TEST_P(WindowAccessKey, PressEndingOnADisabledOkDoesNothing) {
+    if (GetParam().LongRun) {
+        UseLongRunMap();
+    }
+    window->Edit1->setFocus();
+    QSignalSpy ok(window->Button1, &QPushButton::clicked);
+    QTest::keyClick(window->Edit1, Qt::Key_O, Qt::AltModifier);
+    GetParam().Meanwhile(*window);
+    QTest::qWait(300);
+    EXPECT_EQ(ok.count(), GetParam().OkClicks);
+    EXPECT_EQ(window->Label2->text(), GetParam().Status);
+}
+
+const AccessKeyCase AccessKeyCases[] = {
+    {"CountChange", false, [](TForm1& w) { QTest::keyClick(w.Edit1, Qt::Key_Up); }, 0, ""},
+    {"GridClick", false,
+     [](TForm1& w) {
+         GridDriver grid(*w.StringGrid1);
+         grid.Click(5, 3);
+     },
+     0, ""},
+    // The run Enter starts locks Ok until it ends.
+    {"EnterStartingALongRun", true, [](TForm1& w) { QTest::keyClick(w.Edit1, Qt::Key_Return); }, 1,
+     "Идет анализ..."},
+    // The built-in map's run ends at once, so the press finds Ok enabled and runs it again.
+    {"EnterRunningTheBuiltInMap", false,
+     [](TForm1& w) { QTest::keyClick(w.Edit1, Qt::Key_Return); }, 2, "Готово!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowAccessKey, testing::ValuesIn(AccessKeyCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
