@@ -12,9 +12,18 @@ inline BitSet BitsUpTo(int n) {
     return BitOf(n + 1) - 2;
 }
 
+// Written out because the build targets no particular processor, and the library call the
+// built-in falls back to costs several times as much.
+inline int CountOf(unsigned long long x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 inline int CountOf(BitSet set) {
-    return __builtin_popcountll(static_cast<unsigned long long>(set)) +
-           __builtin_popcountll(static_cast<unsigned long long>(set >> 64));
+    return CountOf(static_cast<unsigned long long>(set)) +
+           CountOf(static_cast<unsigned long long>(set >> 64));
 }
 
 // Both need a non-empty set.

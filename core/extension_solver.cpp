@@ -8,8 +8,6 @@ namespace {
 
 // Search nodes between two looks at the stop flag: well under a millisecond.
 constexpr std::uint64_t PollInterval = 1024;
-// Smaller parts are solved again sooner than they are looked up.
-constexpr int MinRememberedPart = 4;
 
 } // namespace
 
@@ -17,10 +15,10 @@ void ExtensionSolver::SetBorders(int n, const BitSet* neighbours) {
     for (int v = 0; v <= n; ++v) {
         neighbours_[v] = neighbours[v];
         domains_[v] = 0;
+        sizes_[v] = 0;
         witness_[v] = 0;
     }
     trail_.clear();
-    nogoods_.Clear();
     nodes_ = 0;
     stopped_ = false;
 }
@@ -32,7 +30,7 @@ bool ExtensionSolver::Assign(int v, int c, BitSet open) {
         if ((domains_[u] & colour) != 0) {
             trail_.push_back({u, domains_[u]});
             domains_[u] &= ~colour;
-            if (domains_[u] == 0) {
+            if (--sizes_[u] == 0) {
                 return false;
             }
         }
@@ -42,7 +40,9 @@ bool ExtensionSolver::Assign(int v, int c, BitSet open) {
 
 void ExtensionSolver::Undo(std::size_t mark) {
     while (trail_.size() > mark) {
-        domains_[trail_.back().Region] = trail_.back().Domain;
+        const Change& change = trail_.back();
+        domains_[change.Region] = change.Domain;
+        ++sizes_[change.Region];
         trail_.pop_back();
     }
 }
@@ -92,15 +92,6 @@ bool ExtensionSolver::SolveConnected(BitSet part) {
     if (StopDue()) {
         return false;
     }
-    const bool remembered = CountOf(part) >= MinRememberedPart;
-    std::uint64_t hash = 0;
-    if (remembered) {
-        hash = NogoodCache::Hash(part, domains_);
-        if (nogoods_.Contains(hash, part, domains_)) {
-            return false;
-        }
-    }
-
     const int v = MostConstrained(part);
     const BitSet rest = part & ~BitOf(v);
     // Colours that no region of the part has lost are interchangeable: one of them will do.
@@ -126,20 +117,21 @@ bool ExtensionSolver::SolveConnected(BitSet part) {
             return false;
         }
     }
-    if (remembered) {
-        nogoods_.Add(hash, part, domains_);
-    }
     return false;
 }
 
-// Smallest domain first, then the most borders inside the part.
+// Smallest domain first, then the most borders inside the part. A region with one colour left
+// is taken at once: it has no choice to make.
 int ExtensionSolver::MostConstrained(BitSet part) const {
     int best = 0;
     int bestSize = INT_MAX;
     int bestDegree = -1;
     for (BitSet r = part; r != 0; r &= r - 1) {
         const int v = LowestOf(r);
-        const int size = CountOf(domains_[v]);
+        const int size = sizes_[v];
+        if (size <= 1) {
+            return v;
+        }
         if (size > bestSize) {
             continue;
         }

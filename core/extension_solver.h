@@ -2,7 +2,6 @@
 
 #include "bit_set.h"
 #include "map_model.h"
-#include "nogood_cache.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,16 +9,20 @@
 
 // Completes a partial colouring of a map in which every uncoloured region may take only the
 // colours of its domain, or proves that no completion exists. Regions are taken most constrained
-// first, parts that fall apart are solved one by one, and parts proven dead are remembered.
+// first, each choice is checked against the domains of its neighbours at once, and parts that
+// fall apart are solved one by one.
 class ExtensionSolver {
 public:
     enum class Result { Found, None, Stopped };
 
-    // Neighbours[v] for regions 1..n; clears the domains and everything learnt about the old map.
+    // Neighbours[v] for regions 1..n; clears the domains.
     void SetBorders(int n, const BitSet* neighbours);
 
     BitSet Domain(int v) const { return domains_[v]; }
-    void SetDomain(int v, BitSet domain) { domains_[v] = domain; }
+    void SetDomain(int v, BitSet domain) {
+        domains_[v] = domain;
+        sizes_[v] = CountOf(domain);
+    }
 
     // Gives v colour c: c leaves the domains of v's neighbours in open. False when one of them is
     // left with an empty domain; the removals made stay until Undo either way.
@@ -35,9 +38,8 @@ public:
     // The regions of within reachable from v across borders inside within; v must be in it.
     BitSet ConnectedPart(int v, BitSet within) const;
 
-    std::uint64_t Nodes() const { return nodes_; }
-
 private:
+    // One colour taken out of a region's domain.
     struct Change {
         int Region;
         BitSet Domain;
@@ -50,9 +52,9 @@ private:
 
     BitSet neighbours_[MaxVertexCount + 1] = {};
     BitSet domains_[MaxVertexCount + 1] = {};
+    int sizes_[MaxVertexCount + 1] = {};
     int witness_[MaxVertexCount + 1] = {};
     std::vector<Change> trail_;
-    NogoodCache nogoods_;
     std::uint64_t nodes_ = 0;
     bool stopped_ = false;
 };
