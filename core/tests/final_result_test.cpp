@@ -4,7 +4,9 @@
 #include "report_store.h"
 #include "test_maps.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,14 +14,25 @@
 namespace {
 
 ReportStore Latest;
+std::uint64_t ReportLimit;
 
-FinalColouring LastReport() {
+// The last report of the exhaustive search, or nothing when it has more than limit reports.
+std::optional<FinalColouring> LastReport(std::uint64_t limit = UINT64_MAX) {
     Latest.Reset(VertexCount);
-    OnColouringReport = [](const ColouringReport& report) { Latest.Apply(report); };
+    ReportLimit = limit;
+    OnColouringReport = [](const ColouringReport& report) {
+        Latest.Apply(report);
+        if (Latest.Reports > ReportLimit) {
+            RequestStop();
+        }
+    };
     SetUpRun();
     ColourVertex(1);
     OnColouringReport = nullptr;
-    return {Latest.ColourCount, Latest.Colours};
+    if (StopRequested()) {
+        return std::nullopt;
+    }
+    return FinalColouring{Latest.ColourCount, Latest.Colours};
 }
 
 FinalColouring Direct() {
@@ -29,9 +42,10 @@ FinalColouring Direct() {
     return result;
 }
 
-void ExpectSame(const FinalColouring& direct, const FinalColouring& searched) {
-    ASSERT_EQ(direct.ColourCount, searched.ColourCount);
-    ASSERT_EQ(direct.Colours, searched.Colours);
+void ExpectSame(const FinalColouring& direct, const std::optional<FinalColouring>& searched) {
+    ASSERT_TRUE(searched.has_value());
+    ASSERT_EQ(direct.ColourCount, searched->ColourCount);
+    ASSERT_EQ(direct.Colours, searched->Colours);
 }
 
 TEST(FindFinalColouring, MatchesTheSearchOnRandomMaps) {
@@ -50,6 +64,32 @@ TEST(FindFinalColouring, MatchesTheSearchOnRandomMaps) {
             return;
         }
     }
+}
+
+// More regions and colours: longer proofs, which split into more parts, for maps dense enough
+// that the search still ends soon.
+TEST(FindFinalColouring, MatchesTheSearchOnLargerDenseMaps) {
+    std::mt19937 random(90210);
+    std::uniform_int_distribution<int> size(15, 30);
+    std::uniform_real_distribution<double> density(0.1, 0.85);
+    int compared = 0;
+    for (int map = 0; map < 3000; ++map) {
+        const int n = size(random);
+        const double d = density(random);
+        UseRandomMap(random, n, d);
+        const std::optional<FinalColouring> searched = LastReport(100000);
+        if (!searched) {
+            continue;
+        }
+        ++compared;
+        SCOPED_TRACE("map " + std::to_string(map) + ", N = " + std::to_string(n) + ", density " +
+                     std::to_string(d));
+        ExpectSame(Direct(), searched);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(compared, 2900);
 }
 
 TEST(FindFinalColouring, BuiltInMap) {

@@ -1,0 +1,61 @@
+#include "colouring_search.h"
+#include "final_result.h"
+#include "test_maps.h"
+
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Mycielski's construction, five times over one border: 95 regions, no three bordering each
+// other, yet seven colours needed. Regions 1..5 border each other first, so that first fit opens
+// five colours at once and the final colouring needs a proof that 5 colours cannot do the rest:
+// about a second of work even in an optimised build.
+void UseMapWithALongProof() {
+    std::vector<std::pair<int, int>> borders = {{0, 1}};
+    int size = 2;
+    for (int step = 0; step < 5; ++step) {
+        const std::vector<std::pair<int, int>> old = borders;
+        for (const auto& [a, b] : old) {
+            borders.emplace_back(a, size + b);
+            borders.emplace_back(b, size + a);
+        }
+        for (int v = 0; v < size; ++v) {
+            borders.emplace_back(size + v, 2 * size);
+        }
+        size = 2 * size + 1;
+    }
+    std::vector<std::pair<int, int>> entries;
+    for (int a = 1; a <= 5; ++a) {
+        for (int b = 1; b < a; ++b) {
+            entries.emplace_back(a, b);
+        }
+    }
+    for (const auto& [a, b] : borders) {
+        entries.emplace_back(6 + a, 6 + b);
+        entries.emplace_back(6 + b, 6 + a);
+    }
+    UseMap(5 + size, entries);
+}
+
+TEST(FindFinalColouring, StopsFromAnotherThread) {
+    UseMapWithALongProof();
+    SetUpRun();
+    std::future<bool> run = std::async(std::launch::async, [] {
+        FinalColouring result;
+        return FindFinalColouring(result);
+    });
+    std::this_thread::sleep_for(20ms);
+    RequestStop();
+    ASSERT_EQ(run.wait_for(10s), std::future_status::ready);
+    EXPECT_FALSE(run.get());
+    EXPECT_TRUE(StopRequested());
+}
+
+} // namespace
