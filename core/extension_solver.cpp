@@ -69,13 +69,39 @@ BitSet ExtensionSolver::ConnectedPart(int v, BitSet within) const {
     return part;
 }
 
+// A region with more colours than uncoloured neighbours can always be coloured once they are, so
+// such regions are set aside, repeatedly, and only what remains is searched.
 bool ExtensionSolver::SolveAll(BitSet regions) {
-    while (regions != 0) {
-        const BitSet part = ConnectedPart(LowestOf(regions), regions);
+    int easy[MaxVertexCount];
+    int easyCount = 0;
+    BitSet core = regions;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (BitSet r = core; r != 0; r &= r - 1) {
+            const int v = LowestOf(r);
+            if (sizes_[v] > CountOf(neighbours_[v] & core)) {
+                core &= ~BitOf(v);
+                easy[easyCount++] = v;
+                changed = true;
+            }
+        }
+    }
+    for (BitSet rest = core; rest != 0;) {
+        const BitSet part = ConnectedPart(LowestOf(rest), rest);
         if (!SolveConnected(part)) {
             return false;
         }
-        regions &= ~part;
+        rest &= ~part;
+    }
+    BitSet coloured = core;
+    while (easyCount > 0) {
+        const int v = easy[--easyCount];
+        BitSet taken = 0;
+        for (BitSet r = neighbours_[v] & coloured; r != 0; r &= r - 1) {
+            taken |= BitOf(witness_[LowestOf(r)]);
+        }
+        witness_[v] = HighestOf(domains_[v] & ~taken);
+        coloured |= BitOf(v);
     }
     return true;
 }

@@ -77,6 +77,7 @@ bool TakeGreatest(int fixed, int n, const BitSet* neighbours, ExtensionSolver& s
             solver.Undo(mark);
         }
         if (chosen == witness[d]) {
+            // Cannot empty a domain: the witness gives every neighbour another colour.
             solver.Assign(d, chosen, open);
         }
         witness[d] = chosen;

@@ -10,6 +10,7 @@ struct FinalColouring {
 
 // Reads VertexCount and Adjacency (only entries Adjacency[a][b] with a > b that equal 1 are
 // borders, exactly as the search consults them). Returns false, leaving result unspecified,
-// when StopRequested() becomes true meanwhile. Does not touch Colours, ColourCount, MaxColours
+// when StopRequested() (colouring_search.h) becomes true meanwhile; it looks often enough that a
+// stop takes effect within about a millisecond. Does not touch Colours, ColourCount, MaxColours
 // or Searching.
 bool FindFinalColouring(FinalColouring& result);
