@@ -6,8 +6,8 @@
 
 namespace {
 
-// Search nodes between two looks at the stop flag: well under a millisecond.
-constexpr std::uint64_t PollInterval = 1024;
+// Search nodes between two looks at the stop flag: a node costs at most a few microseconds.
+constexpr std::uint64_t PollInterval = 256;
 
 } // namespace
 
@@ -72,17 +72,27 @@ BitSet ExtensionSolver::ConnectedPart(int v, BitSet within) const {
 // A region with more colours than uncoloured neighbours can always be coloured once they are, so
 // such regions are set aside, repeatedly, and only what remains is searched.
 bool ExtensionSolver::SolveAll(BitSet regions) {
+    int degree[MaxVertexCount + 1];
+    BitSet pending = 0;
+    for (BitSet r = regions; r != 0; r &= r - 1) {
+        const int v = LowestOf(r);
+        degree[v] = CountOf(neighbours_[v] & regions);
+        if (sizes_[v] > degree[v]) {
+            pending |= BitOf(v);
+        }
+    }
     int easy[MaxVertexCount];
     int easyCount = 0;
     BitSet core = regions;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (BitSet r = core; r != 0; r &= r - 1) {
-            const int v = LowestOf(r);
-            if (sizes_[v] > CountOf(neighbours_[v] & core)) {
-                core &= ~BitOf(v);
-                easy[easyCount++] = v;
-                changed = true;
+    while (pending != 0) {
+        const int v = LowestOf(pending);
+        pending &= pending - 1;
+        core &= ~BitOf(v);
+        easy[easyCount++] = v;
+        for (BitSet r = neighbours_[v] & core; r != 0; r &= r - 1) {
+            const int u = LowestOf(r);
+            if (sizes_[u] > --degree[u]) {
+                pending |= BitOf(u);
             }
         }
     }
@@ -106,15 +116,8 @@ bool ExtensionSolver::SolveAll(BitSet regions) {
     return true;
 }
 
+// Every region of part has at most as many colours as uncoloured neighbours.
 bool ExtensionSolver::SolveConnected(BitSet part) {
-    if ((part & (part - 1)) == 0) {
-        const int v = LowestOf(part);
-        if (domains_[v] == 0) {
-            return false;
-        }
-        witness_[v] = HighestOf(domains_[v]);
-        return true;
-    }
     if (StopDue()) {
         return false;
     }

@@ -8,9 +8,9 @@
 #include <vector>
 
 // Completes a partial colouring of a map in which every uncoloured region may take only the
-// colours of its domain, or proves that no completion exists. Regions are taken most constrained
-// first, each choice is checked against the domains of its neighbours at once, and parts that
-// fall apart are solved one by one.
+// colours of its domain, or proves that no completion exists. Regions that can always be coloured
+// last are set aside, the rest are taken most constrained first, each choice is checked against
+// the domains of its neighbours at once, and parts that fall apart are solved one by one.
 class ExtensionSolver {
 public:
     enum class Result { Found, None, Stopped };
