@@ -6,14 +6,13 @@
 #include "map_model.h"
 
 // The search reports in lexicographic order of the colourings, so its last report is the
-// greatest colouring it reaches. Let G be its first report (first fit in region order), K the
-// colours G uses and Opened[k] the region where G first takes colour k. A later report keeps G's
-// colours up to some region d, takes a larger colour there and then no colour above the ColourCount
-// k of that point, which means d lies between Opened[k] and Opened[k + 1]; and every colouring
-// with colours 1..k that keeps G up to Opened[k] is reached in this way, because the first region
-// where it leaves G cannot take a smaller colour than first fit gave it. The last report therefore
-// has the smallest k for which such a colouring exists (k = K always qualifies, by G itself) and is
-// the greatest of them.
+// greatest colouring it reaches. Let G be its first report (first fit in region order), using
+// `used` colours, and opened[k] the region where G first takes colour k. A later report keeps G up
+// to some region d, takes a larger colour there and from then on no colour above the ColourCount k
+// of that point, so opened[k] < d < opened[k + 1]. Conversely every colouring with colours 1..k
+// that keeps G up to opened[k] is reported, with ColourCount k: the first region where it leaves G
+// cannot take a smaller colour than first fit gave it. The last report is therefore the greatest
+// such colouring for the smallest k that has one (k = used always has G itself).
 
 namespace {
 
