@@ -6,6 +6,7 @@
 #include "map_model.h"
 
 #include <QPointer>
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -17,6 +18,11 @@ namespace {
 
 // A run that ends within this long looks and feels like one that blocks the window throughout.
 constexpr int ShortRunMilliseconds = 300;
+
+// The progress area's distance from the right of its panel, as the window is designed.
+constexpr int ProgressRightMargin = 12;
+// Its left edge as designed, which it keeps while the panel is wide enough.
+int ProgressLeft = 0;
 
 // The run Ok started, while it is active.
 QPointer<ColouringRun> ActiveRun;
@@ -48,7 +54,25 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
         return ARow == 1 && ACol >= 1 ? ColourNumberFill(StringGrid2->Cells(ACol, 1).toInt())
                                       : QColor();
     });
+    ProgressLeft = RunProgress1->x();
+    Panel1->installEventFilter(this);
     Create();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel1 && event->type() == QEvent::Resize) {
+        PlaceRunProgress();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TForm1::PlaceRunProgress() {
+    // Placed once for all at its designed position, a narrower window would cut off "Стоп" and
+    // "К итогу". So its bar shrinks first, and past its least width it slides left, under the
+    // labels and beyond the panel's edge if need be: what is cut off is the bar, not a button.
+    const int right = Panel1->width() - ProgressRightMargin;
+    const int width = std::max(right - ProgressLeft, RunProgress1->minimumSizeHint().width());
+    RunProgress1->setGeometry(right - width, RunProgress1->y(), width, RunProgress1->height());
 }
 
 void TForm1::FormCreate() {

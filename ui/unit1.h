@@ -26,12 +26,17 @@ public slots:
     void RunProgress1Stop();
     void RunProgress1Finish();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A run that outlasted the wait in Button1Click ends here, in the event loop.
     void EndRun();
     // While a long run is active, the controls that would change the model or start a run do
     // nothing, and the progress area shows.
     void LockForRun(bool locked);
+    // Keeps the progress area's buttons inside its panel however narrow the window gets.
+    void PlaceRunProgress();
 };
 
 extern TForm1* Form1;
