@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A seeded random sequence of user input on a fresh window: clicks, drags, double clicks and
+// the wheel with every button on every control, keys to whatever has the focus, resizes and
+// pauses, with the window's rules checked after every step. A run Ok starts is left to end,
+// stopped or skipped to its result as the input happens to do; one still going at the end is
+// stopped, or the window closed on it.
+struct MonkeyOutcome {
+    // The first rule found broken; empty when none was.
+    std::string Failure;
+    // The step after which it was found, from 1.
+    std::size_t FailedAt = 0;
+    // What was done, one line a step.
+    std::vector<std::string> Steps;
+    // Runs Ok started, and of those the ones long enough to show their progress.
+    int Runs = 0;
+    int LongRuns = 0;
+};
+
+// trace: print each step as it is taken, for replaying a seed that crashes.
+MonkeyOutcome RunMonkey(std::uint64_t seed, int events, bool trace);
