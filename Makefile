@@ -1,5 +1,5 @@
 # Quick start: `make run` opens the window, `make test` runs every test. Both install what is missing.
-.PHONY: all deps build run test test-sanitize test-tsan bench clean
+.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz clean
 
 all: build
 
@@ -30,6 +30,31 @@ bench: build
 	./build/release/bench/search_bench
 	./build/release/bench/final_result_bench
 	./build/release/bench/window_bench
+
+# Longer runs of the random tests than make test's: the window under random input and closed under
+# load, and the search fuzzer (clang). Counts and seeds can be given, e.g. make monkey
+# MONKEY_FIRST_SEED=5000; a failing monkey sequence replays with MONKEY_SEED=<seed>.
+MONKEY_SEQUENCES ?= 1000
+MONKEY_EVENTS ?= 400
+MONKEY_FIRST_SEED ?= 1
+CLOSE_RUNS ?= 400
+CLOSE_FIRST_SEED ?= 1
+FUZZ_SECONDS ?= 60
+
+monkey: build
+	MONKEY_SEQUENCES=$(MONKEY_SEQUENCES) MONKEY_EVENTS=$(MONKEY_EVENTS) \
+	MONKEY_FIRST_SEED=$(MONKEY_FIRST_SEED) CLOSE_RUNS=$(CLOSE_RUNS) \
+	CLOSE_FIRST_SEED=$(CLOSE_FIRST_SEED) \
+	ctest --preset release --label-regex monkey --timeout 86400
+
+# New inputs go to build/fuzz/corpus, a failing one to build/fuzz/crash-*; copy those worth
+# keeping into fuzz/corpus, which make test replays.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/fuzz/search_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=128 -timeout=10 \
+	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
 
 clean:
 	rm -rf build
