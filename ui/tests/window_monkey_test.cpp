@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 // Seeded random input on the whole window. The sequences are shared out over a few tests that
 // ctest runs side by side. Settings from the environment:
@@ -23,26 +25,8 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback) {
     return ok ? value : fallback;
 }
 
-class WindowMonkey : public testing::TestWithParam<int> {};
-
-TEST_P(WindowMonkey, KeepsTheWindowsRules) {
-    const int events = static_cast<int>(Setting("MONKEY_EVENTS", MONKEY_DEFAULT_EVENTS));
-    std::vector<std::uint64_t> seeds;
-    const bool replay = qEnvironmentVariableIsSet("MONKEY_SEED");
-    if (replay) {
-        if (GetParam() != 0) {
-            GTEST_SKIP() << "replaying one sequence";
-        }
-        seeds.push_back(Setting("MONKEY_SEED", 0));
-    } else {
-        const std::uint64_t first = Setting("MONKEY_FIRST_SEED", 1);
-        const std::uint64_t count = Setting("MONKEY_SEQUENCES", MONKEY_DEFAULT_SEQUENCES);
-        for (std::uint64_t i = GetParam(); i < count; i += Shards) {
-            seeds.push_back(first + i);
-        }
-    }
-    const bool trace = replay || qEnvironmentVariableIsSet("MONKEY_TRACE");
-
+// Runs the sequences and reports each that breaks a rule with its seed and steps.
+void RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool trace) {
     int failures = 0;
     std::uint64_t steps = 0;
     int runs = 0;
@@ -71,10 +55,44 @@ TEST_P(WindowMonkey, KeepsTheWindowsRules) {
     }
     std::printf("%zu sequences, %llu steps, %d runs, %d of them long\n", seeds.size(),
                 static_cast<unsigned long long>(steps), runs, longRuns);
-    RecordProperty("sequences", static_cast<int>(seeds.size()));
-    RecordProperty("steps", static_cast<int>(steps));
-    RecordProperty("runs", runs);
-    RecordProperty("long_runs", longRuns);
+    testing::Test::RecordProperty("sequences", static_cast<int>(seeds.size()));
+    testing::Test::RecordProperty("steps", static_cast<int>(steps));
+    testing::Test::RecordProperty("runs", runs);
+    testing::Test::RecordProperty("long_runs", longRuns);
+}
+
+int Events() {
+    return static_cast<int>(Setting("MONKEY_EVENTS", MONKEY_DEFAULT_EVENTS));
+}
+
+class WindowMonkey : public testing::TestWithParam<int> {};
+
+TEST_P(WindowMonkey, KeepsTheWindowsRules) {
+    if (qEnvironmentVariableIsSet("MONKEY_SEED")) {
+        if (GetParam() != 0) {
+            GTEST_SKIP() << "replaying one sequence";
+        }
+        RunSequences({Setting("MONKEY_SEED", 0)}, Events(), true);
+        return;
+    }
+    const std::uint64_t first = Setting("MONKEY_FIRST_SEED", 1);
+    const std::uint64_t count = Setting("MONKEY_SEQUENCES", MONKEY_DEFAULT_SEQUENCES);
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t i = GetParam(); i < count; i += Shards) {
+        seeds.push_back(first + i);
+    }
+    RunSequences(seeds, Events(), qEnvironmentVariableIsSet("MONKEY_TRACE"));
+}
+
+// Sequences of 200 steps that found bugs, kept whatever range of seeds the others cover. With
+// the fix for an access key pressing a disabled Ok undone, seeds 1 and 11 crash on a run over
+// a model sized for another count and seed 10 starts a run from a disabled Ok; with the fix
+// for the run's buttons in a narrow window undone, seeds 2 and 19 cannot reach "Стоп".
+TEST(WindowMonkeyRegression, SequencesThatFoundBugs) {
+    if (qEnvironmentVariableIsSet("MONKEY_SEED")) {
+        GTEST_SKIP() << "replaying one sequence";
+    }
+    RunSequences({1, 10, 11, 2, 19}, 200, qEnvironmentVariableIsSet("MONKEY_TRACE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, WindowMonkey, testing::Range(0, Shards));
