@@ -18,7 +18,9 @@ ColouringRun::~ColouringRun() {
     // A stop asks whatever search runs now, so only a run still searching may ask it.
     if (worker_ != nullptr && !ended_.load(std::memory_order_acquire)) {
         Stop();
-        worker_->wait();
+        // Through ended_, like every other reader, so that what the worker wrote is ordered
+        // before what follows by the run's own atomics and not only by QThread's lock.
+        Wait(-1);
     }
     if (Running == this) {
         Running = nullptr;

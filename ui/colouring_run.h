@@ -21,8 +21,8 @@ public:
     ~ColouringRun() override;
 
     void Start();
-    // Blocks up to the given time for the worker to end; true when it has. Finished is then
-    // still raised later, unless the run is deleted first.
+    // Blocks up to the given time, or without limit when it is negative, for the worker to end;
+    // true when it has. Finished is then still raised later, unless the run is deleted first.
     bool Wait(int milliseconds);
 
     // Safe at any time: the search returns within milliseconds.
