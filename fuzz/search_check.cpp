@@ -226,13 +226,10 @@ Trace Search(const Map& map, bool fast) {
     if (trace.Problem.empty() && Colours[0] != map.Unused) {
         trace.Problem = "the search changed Colours[0]";
     }
-    if (fast && trace.Problem.empty()) {
-        const double progress = SearchProgress();
-        if (!trace.Cut && progress != 1.0) {
-            trace.Problem = Text("progress ", progress, " after the whole search");
-        } else if (trace.Cut && progress >= 1.0) {
-            trace.Problem = "progress 1 after a stopped search";
-        }
+    // Asked to stop past the reports compared, the kernel may still finish first: it looks at
+    // the request only every few thousand calls.
+    if (fast && trace.Problem.empty() && !trace.Cut && SearchProgress() != 1.0) {
+        trace.Problem = Text("progress ", SearchProgress(), " after the whole search");
     }
     return trace;
 }
@@ -300,7 +297,7 @@ void Compare(const Map& map, const Trace& fast, const Trace& literal) {
                        " literal; ", FirstDifference(map)));
     }
     if (fast.Cut) {
-        // Stopped: the colours the abandoned loops had opened are closed again.
+        // Stopped or finished: either way the colours opened on the way are closed again.
         if (fast.ColourCountLeft != 1 || fast.SearchingLeft) {
             Fail(map, Text("a stopped search left ColourCount ", fast.ColourCountLeft,
                            " and Searching ", fast.SearchingLeft));
