@@ -18,9 +18,14 @@ namespace {
 // Reports compared at most. Past them the fast search is stopped and the literal one ended,
 // so that every input takes milliseconds.
 constexpr std::uint64_t MostReports = 1 << 17;
+// Calls of the fast search beyond which the literal one, a few hundred times slower, is not
+// run: after its first colouring a map can lead the search through millions of dead ends.
+constexpr std::uint64_t MostLiteralCalls = 1 << 21;
 // Toggles read for a wide map: beyond a few dozen, its colourings grow past any patience.
 constexpr int MostToggles = 32;
-constexpr int SmallRegions = 17;
+// Up to 14 regions: a clique of k regions followed by free ones can take k^(N-k) calls, some two
+// million at 14 and sixty million at 16.
+constexpr int SmallRegions = 15;
 constexpr int WideFewest = 60;
 constexpr int WideChoices = MaxVertexCount - WideFewest + 1;
 
@@ -354,8 +359,12 @@ void CheckFinalResult(const Map& map, const Trace& searched) {
 void CheckSearch(const std::uint8_t* data, std::size_t size) {
     const Map map = Decode(data, size);
     const Trace fast = Search(map, true);
-    const Trace literal = Search(map, false);
-    Compare(map, fast, literal);
+    if (!fast.Problem.empty()) {
+        Fail(map, Text("fast search: ", fast.Problem));
+    }
+    if (fast.Calls <= MostLiteralCalls) {
+        Compare(map, fast, Search(map, false));
+    }
     if (!fast.Cut) {
         CheckFinalResult(map, fast);
     }
