@@ -1,5 +1,5 @@
 # Quick start: `make run` opens the window, `make test` runs every test. Both install what is missing.
-.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz clean
+.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz fuzz-map-file clean
 
 all: build
 
@@ -30,6 +30,7 @@ bench: build
 	./build/release/bench/search_bench
 	./build/release/bench/final_result_bench
 	./build/release/bench/window_bench
+	./build/release/bench/map_file_bench
 
 # Longer runs of the random tests than make test's: the window under random input and closed under
 # load, and the search fuzzer (clang). Counts and seeds can be given, e.g. make monkey
@@ -55,6 +56,16 @@ fuzz: deps
 	mkdir -p build/fuzz/corpus
 	./build/fuzz/fuzz/search_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=128 -timeout=10 \
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
+
+# The same for the map file reader: new inputs go to build/fuzz/map_file_corpus, the saved ones
+# are in fuzz/map_file_corpus.
+fuzz-map-file: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	mkdir -p build/fuzz/map_file_corpus
+	./build/fuzz/fuzz/map_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/map_file_corpus \
+	    fuzz/map_file_corpus
 
 clean:
 	rm -rf build

@@ -1,4 +1,4 @@
-#include "search_check.h"
+#include "replay.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,9 +7,7 @@
 #include <iterator>
 #include <vector>
 
-// Feeds saved fuzz inputs to the same check as the fuzzer, without needing it: each argument is
-// an input file or a directory of them.
-int main(int argc, char** argv) {
+int ReplayInputs(int argc, char** argv, void (*check)(const std::uint8_t*, std::size_t)) {
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);
@@ -38,7 +36,7 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", input.filename().c_str());
         std::fflush(stdout);
-        CheckSearch(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        check(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("%zu inputs replayed\n", inputs.size());
     return 0;

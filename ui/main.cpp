@@ -1,11 +1,21 @@
+#include "command_line.h"
 #include "unit1.h"
 
 #include <QApplication>
+#include <QFile>
+#include <iostream>
 
 int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (line.What != CommandLine::Action::Window) {
+        return RunWithoutWindow(line, std::cout, std::cerr);
+    }
     QApplication application(argc, argv);
     TForm1 window;
     Form1 = &window;
     window.show();
+    if (!line.File.empty()) {
+        window.OpenMap(QFile::decodeName(line.File.c_str()));
+    }
     return application.exec();
 }

@@ -1,10 +1,20 @@
 #include "unit1.h"
 
+#include "atomic_file.h"
 #include "cell_colours.h"
 #include "colouring_run.h"
 #include "colouring_search.h"
+#include "file_prompts.h"
+#include "map_file_messages.h"
+#include "map_file_reader.h"
 #include "map_model.h"
+#include "marked_map.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QPointer>
 #include <algorithm>
 
@@ -29,10 +39,20 @@ QPointer<ColouringRun> ActiveRun;
 // Where the focus was when a long run took its controls away.
 QPointer<QWidget> FocusBeforeRun;
 
+// The title as designed, and the file last opened or saved, which the title then names.
+QString DesignedTitle;
+QString CurrentFile;
+
 // Labels size themselves to their text.
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
+}
+
+// The one local file dragged, or the empty string.
+QString DroppedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls[0].isLocalFile() ? urls[0].toLocalFile() : QString();
 }
 
 void ShowReport(TForm1& form, const ReportStore& report) {
@@ -55,6 +75,11 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
                                       : QColor();
     });
     ProgressLeft = RunProgress1->x();
+    DesignedTitle = windowTitle();
+    CurrentFile.clear();
+    Button3->setShortcut(QKeySequence::Open);
+    Button4->setShortcut(QKeySequence::Save);
+    setAcceptDrops(true);
     Panel1->installEventFilter(this);
     Create();
 }
@@ -169,7 +194,8 @@ void TForm1::LockForRun(bool locked) {
     if (locked) {
         FocusBeforeRun = focusWidget();
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, UpDown1, Button2, Button1}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Edit1, UpDown1, Button2, Button1, Button3, Button4}) {
         control->setEnabled(!locked);
     }
     StringGrid1->SetLocked(locked);
@@ -204,4 +230,82 @@ void TForm1::RunProgress1Finish() {
 
 void TForm1::FormClose() {
     delete ActiveRun;
+}
+
+void TForm1::Button3Click() {
+    const QString path = MapFilePrompts.ChooseToOpen(this, CurrentFile);
+    if (!path.isEmpty()) {
+        OpenMap(path);
+    }
+}
+
+void TForm1::Button4Click() {
+    const QString path = MapFilePrompts.ChooseToSave(this, CurrentFile);
+    if (!path.isEmpty()) {
+        SaveMap(path);
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (ActiveRun == nullptr && !DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (ActiveRun == nullptr && !path.isEmpty()) {
+        event->acceptProposedAction();
+        OpenMap(path);
+    }
+}
+
+bool TForm1::OpenMap(const QString& path) {
+    if (ActiveRun != nullptr) {
+        return false;
+    }
+    const std::string name = QFile::encodeName(path).toStdString();
+    const MapReadResult read = ReadMapFile(name);
+    if (!read.Ok()) {
+        MapFilePrompts.ShowError(this, QString::fromStdString(OpenFailedMessage(name, read.Error)));
+        return false;
+    }
+    // Every stored mark goes, so that none of the last map shows again when the count grows.
+    StringGrid1->SetCells(0, 0, "");
+    for (int c = 1; c <= MaxVertexCount; ++c) {
+        for (int r = 1; r <= MaxVertexCount; ++r) {
+            StringGrid1->SetCells(c, r, "");
+        }
+    }
+    UpDown1->Step(read.Map.VertexCount - UpDown1->Position());
+    for (const Border& border : read.Map.Borders) {
+        StringGrid1->SetCells(border.A, border.B, "1");
+        StringGrid1->SetCells(border.B, border.A, "1");
+    }
+    Button2->click();
+    SetCaption(Label3, "Количество цветов: ");
+    SetCaption(Label2, "");
+    for (int c = 1; c <= MaxVertexCount; ++c) {
+        StringGrid2->SetCells(c, 1, "");
+    }
+    ShowFileInTitle(path);
+    return true;
+}
+
+bool TForm1::SaveMap(const QString& path) {
+    const MarkedMap map = MapFromMarks(
+        VertexCount, [this](int col, int row) { return !StringGrid1->Cells(col, row).isEmpty(); });
+    const std::string name = QFile::encodeName(path).toStdString();
+    const std::string failure = WriteFileAtomically(name, SavedMapText(map));
+    if (!failure.empty()) {
+        MapFilePrompts.ShowError(this, QString::fromStdString(SaveFailedMessage(name, failure)));
+        return false;
+    }
+    ShowFileInTitle(path);
+    return true;
+}
+
+void TForm1::ShowFileInTitle(const QString& path) {
+    CurrentFile = path;
+    setWindowTitle(QFileInfo(path).fileName() + " — " + DesignedTitle);
 }

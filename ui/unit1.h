@@ -11,6 +11,12 @@ class TForm1 : public Form, public Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
+    // Opens the map in the file, from every route: the button, Ctrl+O, a drop, the command line.
+    // On failure tells why and leaves the window as it was. Refused while a long run is active.
+    bool OpenMap(const QString& path);
+    // Saves the map the grid shows now, whether or not the tables have been refreshed.
+    bool SaveMap(const QString& path);
+
 public slots:
     void FormCreate();
     void FormClose();
@@ -25,9 +31,13 @@ public slots:
     void RunProgress1Refresh();
     void RunProgress1Stop();
     void RunProgress1Finish();
+    void Button3Click();
+    void Button4Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // A run that outlasted the wait in Button1Click ends here, in the event loop.
@@ -37,6 +47,8 @@ private:
     void LockForRun(bool locked);
     // Keeps the progress area's buttons inside its panel however narrow the window gets.
     void PlaceRunProgress();
+    // The title names the file while one is open.
+    void ShowFileInTitle(const QString& path);
 };
 
 extern TForm1* Form1;

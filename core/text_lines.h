@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The pieces of a text file that the map formats are written in.
+
+// The lines of a text, each without its line end: LF ends a line and a CR before it is dropped,
+// so files written on Windows read the same. Numbered from 1.
+class TextLines {
+public:
+    explicit TextLines(std::string_view text) : rest_(text) {}
+
+    // False once every line has been given.
+    bool Next(std::string_view& line);
+    int Number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+    bool done_ = false;
+};
+
+// Blanks: space, tab, form feed, vertical tab, and a CR left inside a line.
+bool IsBlank(char c);
+
+// The words of a line: the runs of characters between blanks.
+std::vector<std::string_view> Words(std::string_view line);
+
+// A decimal integer with an optional sign; values beyond a trillion are held at a trillion, which
+// is out of every range a map has. False for anything else.
+bool ParseInteger(std::string_view word, std::int64_t& value);
+
+// A word as a message quotes it: cut short, at a character's start, when it is long.
+std::string Quoted(std::string_view word);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+// What the arguments ask of the program, read before any window or display is made.
+struct CommandLine {
+    enum class Action { Window, Help, Version, Colour, Mistake };
+    Action What = Action::Window;
+    // The map to open in the window (may be empty) or to colour.
+    std::string File;
+    // For a mistake: what is wrong, in Russian.
+    std::string Mistake;
+};
+
+// map-colouring [FILE] | --colour FILE | --help | --version; "--" ends the options.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Everything but the window: help and version on out, the batch colouring, and mistakes on err.
+// Returns the exit code.
+int RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err);
