@@ -64,6 +64,7 @@ fuzz-map-file: deps
 	cmake --build --preset fuzz
 	mkdir -p build/fuzz/map_file_corpus
 	./build/fuzz/fuzz/map_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+	    -dict=fuzz/map_file.dict \
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/map_file_corpus \
 	    fuzz/map_file_corpus
 

@@ -1,6 +1,7 @@
 #include "window_monkey.h"
 
 #include "colouring_search.h"
+#include "file_prompts.h"
 #include "final_result.h"
 #include "grid_driver.h"
 #include "map_model.h"
@@ -814,11 +815,23 @@ std::string Broken(TForm1& window, const RunWatch& runs, const Mouse& mouse, int
     return {};
 }
 
+// For one sequence: the file buttons, which random clicks and Tab can reach, have their dialogs
+// answered at once as cancelled, so that no modal dialog waits for a hand.
+struct CancelledFilePrompts {
+    CancelledFilePrompts() : Saved(MapFilePrompts) {
+        MapFilePrompts.ChooseToOpen = [](QWidget*, const QString&) { return QString(); };
+        MapFilePrompts.ChooseToSave = [](QWidget*, const QString&) { return QString(); };
+    }
+    ~CancelledFilePrompts() { MapFilePrompts = Saved; }
+    FilePrompts Saved;
+};
+
 } // namespace
 
 MonkeyOutcome RunMonkey(std::uint64_t seed, int events, bool trace) {
     MonkeyOutcome outcome;
     Journal journal(seed, trace);
+    const CancelledFilePrompts noDialogs;
 
     // As at program start.
     VertexCount = 0;
