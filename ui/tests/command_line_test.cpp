@@ -100,9 +100,8 @@ TEST_F(CommandLineProcess, ColourPrintsWhatAFullRunEndsWith) {
     for (std::size_t v = 1; v <= last.size(); ++v) {
         expected += "l " + std::to_string(v) + " " + std::to_string(last[v - 1]) + "\n";
     }
-    for (const QStringList& arguments :
-         {QStringList{"--colour", QString::fromStdString(path)},
-          QStringList{"--colour=" + QString::fromStdString(path)}}) {
+    for (const QStringList& arguments : {QStringList{"--colour", QString::fromStdString(path)},
+                                         QStringList{"--colour=" + QString::fromStdString(path)}}) {
         const Outcome outcome = RunProgram(arguments);
         EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
         EXPECT_EQ(outcome.Out, expected);
@@ -151,8 +150,8 @@ TEST_F(CommandLineProcess, ColourRefusesEveryBadFileWithTheWindowsMessage) {
     for (const BadMapFile& bad : BadMapFiles()) {
         cases.push_back({Write(QString(bad.Name) + ".col", bad.Bytes), {bad.Line, bad.What}});
     }
-    cases.push_back({folder.filePath("missing.col").toStdString(),
-                     {0, "нет такого файла или папки"}});
+    cases.push_back(
+        {folder.filePath("missing.col").toStdString(), {0, "нет такого файла или папки"}});
     cases.push_back({folder.path().toStdString(), {0, "это папка, а не файл"}});
     for (const auto& [path, error] : cases) {
         SCOPED_TRACE(path);

@@ -39,10 +39,19 @@ struct WindowState {
 };
 
 WindowState StateOf(TForm1& window) {
-    WindowState state{{}, {}, VertexCount, Adjacency, Colours,
-                      window.Edit1->text(), window.UpDown1->Position(), window.Button1->isEnabled(),
-                      window.Label3->text(), window.Label2->text(), window.windowTitle(),
-                      window.StringGrid1->ColCount(), window.StringGrid1->RowCount()};
+    WindowState state{{},
+                      {},
+                      VertexCount,
+                      Adjacency,
+                      Colours,
+                      window.Edit1->text(),
+                      window.UpDown1->Position(),
+                      window.Button1->isEnabled(),
+                      window.Label3->text(),
+                      window.Label2->text(),
+                      window.windowTitle(),
+                      window.StringGrid1->ColCount(),
+                      window.StringGrid1->RowCount()};
     for (int c = 0; c <= MaxVertexCount; ++c) {
         for (int r = 0; r <= MaxVertexCount; ++r) {
             state.Grid.append(window.StringGrid1->Cells(c, r));
@@ -249,7 +258,8 @@ TEST_F(WindowMapFiles, EveryBadFileGetsItsMessageAndChangesNothing) {
     // A state that opening would change in every part: results shown, a mark beyond the
     // refreshed tables, Ok disabled by a click, another count.
     QTest::mouseClick(window->Button1, Qt::LeftButton);
-    GridDriver(*window->StringGrid1).Click(3, 7);
+    GridDriver driver(*window->StringGrid1);
+    driver.Click(3, 7);
     Save(folder.filePath("before.col"));
     ASSERT_TRUE(errors.isEmpty());
     SetCount(34);
@@ -284,8 +294,8 @@ TEST_F(WindowMapFiles, AFailedSaveSaysWhyAndKeepsTheTitle) {
     const QString before = window->windowTitle();
     Save(folder.path());
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "Не удалось сохранить карту в файл «" + folder.path() +
-                             "»: это папка, а не файл.");
+    EXPECT_EQ(errors[0],
+              "Не удалось сохранить карту в файл «" + folder.path() + "»: это папка, а не файл.");
     Save("/proc/map.col");
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[1],
