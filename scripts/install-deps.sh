@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth fonts-liberation2
+    xvfb xauth x11-utils fonts-liberation2
 )
 
 missing=()

@@ -173,6 +173,35 @@ TEST_F(CommandLineProcess, AResultThatCannotBeWrittenIsAFailure) {
               "map-colouring: не удалось вывести раскраску\n");
 }
 
+// The window opened on a file, on a virtual X display: its title names the file once the map is
+// open, as a window list shows it.
+TEST_F(CommandLineProcess, AFileGivenOpensInTheWindow) {
+    const std::string path =
+        Write("pentagon.col", "p edge 5 5\ne 1 2\ne 2 3\ne 3 4\ne 4 5\ne 5 1\n");
+    const char* script = R"sh(
+        "$1" "$2" & program=$!
+        found=1
+        deadline=$(($(date +%s) + 60))
+        while [ "$(date +%s)" -lt "$deadline" ]; do
+            if xwininfo -root -tree | grep -qF "$3"; then found=0; break; fi
+            sleep 0.1
+        done
+        kill $program
+        wait $program
+        exit $found)sh";
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    process.setProcessEnvironment(environment);
+    process.start("xvfb-run",
+                  {"-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", PROGRAM,
+                   QString::fromStdString(path), "\"pentagon.col — Задача о раскраске карты\""});
+    ASSERT_TRUE(process.waitForStarted()) << "xvfb-run";
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+}
+
 TEST(CommandLine, ReadsWhatIsAsked) {
     using Action = CommandLine::Action;
     const struct {

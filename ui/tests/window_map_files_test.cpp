@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <random>
 #include <set>
@@ -126,6 +127,24 @@ protected:
             }
         }
         return borders;
+    }
+
+    // Drags files over the widget and drops them, through the window as the platform delivers
+    // them; whether the drop was taken.
+    bool DropOn(QWidget* widget, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = widget->mapTo(window.get(), widget->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &enter);
+        if (!enter.isAccepted()) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(window->windowHandle(), &leave);
+            return false;
+        }
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &drop);
+        return drop.isAccepted();
     }
 
     // Presses Ok and, if the run goes on, "К итогу"; then the colours shown.
@@ -348,24 +367,17 @@ TEST_F(WindowMapFiles, ShortcutsAndDropsTakeTheSamePath) {
     EXPECT_EQ(window->windowTitle(), "copy.col — Задача о раскраске карты");
 
     const QString dropped = Write("matrix.txt", "0 1 0 0\n1 0 1 0\n0 1 0 1\n0 0 1 0\n");
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(dropped)});
-    QWidget* target = window->StringGrid1->viewport();
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(DropOn(window->StringGrid1->viewport(), {QUrl::fromLocalFile(dropped)}));
     EXPECT_EQ(VertexCount, 4);
     EXPECT_EQ(window->windowTitle(), "matrix.txt — Задача о раскраске карты");
     EXPECT_EQ(GridBorders(), (std::set<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 4}}));
 
-    QMimeData two;
-    two.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(path)});
-    QDragEnterEvent refused(at, Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &refused);
-    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_TRUE(DropOn(window->Edit1, {QUrl::fromLocalFile(path)}));
+    EXPECT_EQ(VertexCount, 3);
+    EXPECT_FALSE(
+        DropOn(window->Button1, {QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(path)}));
+    EXPECT_FALSE(DropOn(window->StringGrid2, {QUrl("https://example.org/map.col")}));
+    EXPECT_EQ(VertexCount, 3);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
@@ -407,11 +419,7 @@ TEST_F(WindowMapFiles, NothingOpensOrSavesDuringALongRun) {
     answers = {path, path};
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &enter);
-    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_FALSE(DropOn(window->StringGrid1, {QUrl::fromLocalFile(path)}));
     EXPECT_FALSE(window->OpenMap(path));
     EXPECT_EQ(VertexCount, 40);
 
