@@ -26,7 +26,49 @@ const char* const Help =
     "                   области; ФАЙЛ «-» — стандартный ввод; при ошибке в файле —\n"
     "                   сообщение и код выхода 1\n"
     "  -h, --help       показать эту справку и выйти\n"
-    "      --version    показать версию и выйти\n";
+    "      --version    показать версию и выйти\n"
+    "Ключи самого Qt для окна (-style, -reverse, -platform и другие) передаются ему.\n";
+
+// The window toolkit's own options, such as -style fusion or -reverse, which are left for it to
+// read; it takes --style as -style and -style=fusion as well.
+constexpr std::string_view ToolkitOptionsWithValue[] = {"-display",
+                                                        "-geometry",
+                                                        "-name",
+                                                        "-platform",
+                                                        "-platformpluginpath",
+                                                        "-platformtheme",
+                                                        "-plugin",
+                                                        "-qwindowgeometry",
+                                                        "-qwindowicon",
+                                                        "-qwindowtitle",
+                                                        "-session",
+                                                        "-style",
+                                                        "-stylesheet",
+                                                        "-title"};
+constexpr std::string_view ToolkitFlags[] = {"-dograb", "-nograb", "-reverse", "-sync",
+                                             "-widgetcount"};
+
+// How many arguments from argv[i] on are the toolkit's: 0 when argv[i] is not one of its options.
+int ToolkitArguments(std::string_view argument, bool valueFollows) {
+    if (argument.starts_with("--")) {
+        argument.remove_prefix(1);
+    }
+    for (const std::string_view flag : ToolkitFlags) {
+        if (argument == flag) {
+            return 1;
+        }
+    }
+    for (const std::string_view option : ToolkitOptionsWithValue) {
+        if (argument == option) {
+            return valueFollows ? 2 : 1;
+        }
+        if (argument.starts_with(option) && argument.size() > option.size() &&
+            argument[option.size()] == '=') {
+            return 1;
+        }
+    }
+    return 0;
+}
 
 CommandLine Mistake(std::string what) {
     return {CommandLine::Action::Mistake, {}, std::move(what)};
@@ -56,6 +98,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                    (argument.starts_with("--colour=") || argument.starts_with("--color="))) {
             colour = true;
             files.emplace_back(argument.substr(argument.find('=') + 1));
+        } else if (const int taken = options ? ToolkitArguments(argument, i + 1 < argc) : 0;
+                   taken > 0) {
+            i += taken - 1;
         } else if (options && argument.size() > 1 && argument.front() == '-') {
             return Mistake("неизвестный ключ «" + std::string(argument) + "»");
         } else {

@@ -13,7 +13,8 @@ struct CommandLine {
     std::string Mistake;
 };
 
-// map-colouring [FILE] | --colour FILE | --help | --version; "--" ends the options.
+// map-colouring [FILE] | --colour FILE | --help | --version; "--" ends the options. The window
+// toolkit's own options (-style, -reverse, -platform and the like) are passed over, left for it.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Everything but the window: help and version on out, the batch colouring, and mistakes on err.

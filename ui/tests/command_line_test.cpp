@@ -218,6 +218,10 @@ TEST(CommandLine, ReadsWhatIsAsked) {
         {{"map.col", "--help"}, Action::Help, ""},
         {{"--version", "--bogus"}, Action::Version, ""},
         {{"--bogus", "--help"}, Action::Mistake, ""},
+        {{"-style", "fusion", "-reverse", "map.col"}, Action::Window, "map.col"},
+        {{"--platform", "offscreen", "-geometry=400x300", "--reverse"}, Action::Window, ""},
+        {{"--colour", "map.col", "-platform", "xcb"}, Action::Colour, "map.col"},
+        {{"-stylesheet"}, Action::Window, ""},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv{"map-colouring"};
