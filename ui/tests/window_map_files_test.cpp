@@ -8,13 +8,17 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -460,6 +464,55 @@ TEST_F(WindowMapFiles, WellKnownInstancesOpenAndColour) {
             EXPECT_GE(colours[v], 1) << v;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Answers the modal dialog the window opens from within its own event loop: the first modal
+// widget of the kind, once it shows, is handed to answer.
+template <typename Dialog> void WhenShown(std::function<void(Dialog&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start();
+}
+
+TEST_F(WindowMapFiles, TheRealPromptsAreTheStandardDialogs) {
+    QString shown;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        shown = box.windowTitle() + ": " + box.text();
+        box.accept();
+    });
+    saved.ShowError(window.get(), "Не удалось открыть карту из файла «x»: файл пуст.");
+    EXPECT_EQ(shown, "Задача о раскраске карты: Не удалось открыть карту из файла «x»: файл пуст.");
+
+    const QString existing = Write("existing.col", "p edge 1 0\n");
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        shown = dialog.windowTitle();
+        dialog.selectFile(existing);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(saved.ChooseToOpen(window.get(), folder.path()), existing);
+    EXPECT_EQ(shown, "Открыть карту");
+
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        shown = dialog.windowTitle();
+        dialog.selectFile(folder.filePath("new"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(saved.ChooseToSave(window.get(), folder.path()), folder.filePath("new.col"));
+    EXPECT_EQ(shown, "Сохранить карту");
+
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(saved.ChooseToOpen(window.get(), ""), "");
 }
 
 } // namespace
