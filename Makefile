@@ -1,5 +1,5 @@
 # Quick start: `make run` opens the window, `make test` runs every test. Both install what is missing.
-.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz clean
+.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz package install clean
 
 all: build
 
@@ -55,6 +55,15 @@ fuzz: deps
 	mkdir -p build/fuzz/corpus
 	./build/fuzz/fuzz/search_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=128 -timeout=10 \
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
+
+# The Debian package, in build/release/package; install it with apt install ./build/release/package/*.deb.
+package: build
+	cd build/release && cpack -G DEB
+
+# Installs into PREFIX (default /usr/local); DESTDIR stages it elsewhere, as packagers do.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth fonts-liberation2
+    librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info lintian man-db x11-utils
+    fonts-dejavu-core
 )
 
 missing=()
