@@ -1,5 +1,5 @@
 # Quick start: `make run` opens the window, `make test` runs every test. Both install what is missing.
-.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz fuzz-map-file clean
+.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz fuzz-map-file package install clean
 
 all: build
 
@@ -67,6 +67,15 @@ fuzz-map-file: deps
 	    -dict=fuzz/map_file.dict \
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/map_file_corpus \
 	    fuzz/map_file_corpus
+
+# The Debian package, in build/release/package; install it with apt install ./build/release/package/*.deb.
+package: build
+	cd build/release && cpack -G DEB
+
+# Installs into PREFIX (default /usr/local); DESTDIR stages it elsewhere, as packagers do.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build

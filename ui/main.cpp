@@ -1,4 +1,6 @@
+#include "application_identity.h"
 #include "command_line.h"
+#include "screen_fit.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -11,8 +13,10 @@ int main(int argc, char** argv) {
         return RunWithoutWindow(line, std::cout, std::cerr);
     }
     QApplication application(argc, argv);
+    SetApplicationIdentity();
     TForm1 window;
     Form1 = &window;
+    FitToScreen(window);
     window.show();
     if (!line.File.empty()) {
         window.OpenMap(QFile::decodeName(line.File.c_str()));

@@ -80,6 +80,13 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     Button3->setShortcut(QKeySequence::Open);
     Button4->setShortcut(QKeySequence::Save);
     setAcceptDrops(true);
+    // However narrow the window, the panel keeps room for the progress area's buttons, as far
+    // from its left edge as the labels are.
+    int buttons = 0;
+    for (const QPushButton* button : RunProgress1->findChildren<QPushButton*>()) {
+        buttons = std::max(buttons, button->sizeHint().width());
+    }
+    Panel1->setMinimumWidth(Label3->x() + buttons + ProgressRightMargin);
     Panel1->installEventFilter(this);
     Create();
 }

@@ -25,6 +25,7 @@ void WindowFixture::SetUp() {
     window = std::make_unique<TForm1>();
     qInstallMessageHandler(Previous);
     Form1 = window.get();
+    BeforeShow();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

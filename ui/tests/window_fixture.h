@@ -17,6 +17,8 @@ protected:
     void TearDown() override;
 
     static const QStringList& Warnings();
+    // Runs between building the window and showing it, as the program's entry may.
+    virtual void BeforeShow() {}
 
     std::unique_ptr<TForm1> window;
 };

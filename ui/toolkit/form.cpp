@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "label_growth.h"
 #include "up_down.h"
 
 #include <QAbstractButton>
@@ -43,9 +44,13 @@ QChar AccessKey(const QString& text) {
 
 Form::Form(QWidget* parent) : QWidget(parent) {
     setFont(WindowFont());
+    // The window's texts are Russian and its controls are placed from the left: a right-to-left
+    // application (-reverse) mirrors only the parts in layouts, so the window keeps left to right.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 void Form::Create() {
+    GrowLabelsToText(*this);
     for (UpDown* upDown : findChildren<UpDown*>()) {
         upDown->Attach();
     }

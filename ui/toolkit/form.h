@@ -23,8 +23,9 @@ signals:
     void OnClose();
 
 protected:
-    // Finishes the window once the derived constructor has built its controls: attaches each
-    // up-down to its field, takes over the access keys of its buttons, then raises OnCreate.
+    // Finishes the window once the derived constructor has built its controls: grows labels whose
+    // text needs more room, attaches each up-down to its field, takes over the access keys of its
+    // buttons, then raises OnCreate.
     void Create();
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -69,6 +69,15 @@ void Splitter::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     line_->hide();
-    control_->setFixedHeight(HeightFor(event->globalPosition().toPoint().y()));
+    // The control keeps this height while the window has room for it and for the least height of
+    // what lies below; a smaller window takes it from the control first. A height the window cannot
+    // hold now makes the window taller, since the part below keeps the least height it needs.
+    const int height = HeightFor(event->globalPosition().toPoint().y());
+    control_->setMaximumHeight(height);
+    parentWidget()->layout()->activate();
+    if (control_->height() < height) {
+        QWidget* form = window();
+        form->resize(form->width(), form->height() + height - control_->height());
+    }
     control_ = nullptr;
 }

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Debian package as CPack builds it from the build tree: its name, version and dependencies,
+# exactly the installed files under /usr, a changelog for its version, and lintian with no error.
+set -euo pipefail
+build=$1 version=$2 changelog=$3
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" ||
+    { cat "$out/cpack.log"; exit 1; }
+deb=$(ls "$out"/*.deb)
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = map-colouring ] || { echo "package $(field Package)"; exit 1; }
+[ "$(field Version)" = "$version" ] || { echo "version $(field Version), not $version"; exit 1; }
+depends=$(field Depends)
+for needed in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+    grep -Eq "(^|, )$needed( |,|$)" <<< "$depends" || { echo "no $needed in: $depends"; exit 1; }
+done
+
+# The package holds what cmake --install puts under its prefix, nothing more.
+prefix=$(mktemp -d -p "$out")
+cmake --install "$build" --prefix "$prefix/usr" > /dev/null
+packed=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+if [ "$packed" != "$installed" ]; then
+    echo "the package's files differ from the installation's:"
+    diff <(echo "$installed") <(echo "$packed") || true
+    exit 1
+fi
+
+top=$(dpkg-parsechangelog -l "$changelog" -S Version)
+[ "$top" = "$version" ] || { echo "the changelog's last entry is $top, the project's version $version"; exit 1; }
+
+lintian --tag-display-limit 0 --info --fail-on error "$deb"
+echo "$(basename "$deb"): $(field Depends)"

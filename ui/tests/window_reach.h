@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <string>
+
+class QWidget;
+class TForm1;
+
+// Empty when the control lies wholly within each of its parents, the window and the screen's
+// available area, and the mouse reaches it at its centre; otherwise what keeps it from the user.
+std::string OutOfReach(const QWidget& control);
+
+// Every control of "Навигация", whatever it holds, and the run's buttons while a run shows them.
+QList<const QWidget*> ControlsToReach(const TForm1& window);
+
+// Starts a run on a map of 40 regions with one border, which takes hours, so its progress area
+// shows until it is stopped.
+void StartLongRun(TForm1& window);

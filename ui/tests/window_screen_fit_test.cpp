@@ -1,0 +1,88 @@
+// The window as the program's entry starts it, on the one screen the test's environment gives:
+// the offscreen platform's screen of SCREEN_SIZE device pixels, at QT_SCALE_FACTOR.
+#include "screen_fit.h"
+#include "window_fixture.h"
+#include "window_reach.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+class WindowOnScreen : public WindowFixture {
+protected:
+    void BeforeShow() override { FitToScreen(*window); }
+
+    // Every control that must stay usable, checked where the window is now.
+    void ExpectAllWithinReach(const std::string& when) {
+        QApplication::processEvents();
+        for (const QWidget* control : ControlsToReach(*window)) {
+            EXPECT_EQ(OutOfReach(*control), "")
+                << when << ", window " << window->width() << "x" << window->height();
+        }
+    }
+
+    // Drags the bar under the adjacency grid by dy and lets go.
+    void DragSplitter(int dy) {
+        QWidget* bar = window->Splitter1;
+        const QPoint grip(bar->width() / 2, bar->height() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, dy)),
+                         QPointF(bar->mapToGlobal(grip + QPoint(0, dy))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, dy));
+    }
+};
+
+TEST_F(WindowOnScreen, RunsOnTheScreenItWasGiven) {
+    const QString size = qEnvironmentVariable("SCREEN_SIZE");
+    ASSERT_FALSE(size.isEmpty()) << "SCREEN_SIZE is not set";
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    const QSize device(size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
+    EXPECT_EQ(window->screen()->geometry().size(), (QSizeF(device) / scale).toSize());
+    EXPECT_DOUBLE_EQ(window->devicePixelRatio(), scale);
+}
+
+TEST_F(WindowOnScreen, StartsWithEveryControlWithinReach) {
+    ExpectAllWithinReach("at start");
+    StartLongRun(*window);
+    ASSERT_TRUE(window->RunProgress1->isVisible());
+    ExpectAllWithinReach("during a long run");
+}
+
+// Where the designed window and its frame fit the screen, nothing of it moves.
+TEST_F(WindowOnScreen, KeepsItsDesignedPlaceWhereItFits) {
+    const QRect designed(265, 201, 905, 722);
+    const QRect available = window->screen()->availableGeometry();
+    if (available.contains(QRect(designed.topLeft(), designed.size() + QSize(8, 27)))) {
+        EXPECT_EQ(window->pos(), designed.topLeft());
+        EXPECT_EQ(window->size(), designed.size());
+        EXPECT_EQ(window->GroupBox2->height(), 361);
+        EXPECT_EQ(window->Button1->geometry(), QRect(13, 148, 185, 25));
+    } else {
+        EXPECT_LE(window->width(), designed.width());
+        EXPECT_LE(window->height(), designed.height());
+        EXPECT_TRUE(available.contains(window->frameGeometry()))
+            << "frame " << window->frameGeometry().width() << "x"
+            << window->frameGeometry().height();
+    }
+}
+
+// Dragged or asked as small as it goes, with the adjacency grid as designed and collapsed, the
+// window gives up the grids' room and never a control's.
+TEST_F(WindowOnScreen, SmallestWindowCutsNoControl) {
+    window->resize(1, 1);
+    ExpectAllWithinReach("smallest");
+    DragSplitter(-window->GroupBox2->height());
+    ASSERT_EQ(window->GroupBox2->height(), 0);
+    window->resize(1, 1);
+    ExpectAllWithinReach("smallest, adjacency grid collapsed");
+    StartLongRun(*window);
+    ASSERT_TRUE(window->RunProgress1->isVisible());
+    window->resize(1, 1);
+    ExpectAllWithinReach("smallest, during a long run");
+}
+
+} // namespace
