@@ -22,6 +22,21 @@ QWidget* WidgetBefore(QLayout* layout, const QWidget* widget) {
     return nullptr;
 }
 
+QLayoutItem* ItemAfter(QLayout* layout, const QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget) {
+            return i + 1 < layout->count() ? layout->itemAt(i + 1) : nullptr;
+        }
+        if (item->layout() != nullptr) {
+            if (QLayoutItem* found = ItemAfter(item->layout(), widget)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Splitter::Splitter(QWidget* parent) : QWidget(parent) {
@@ -36,8 +51,11 @@ QWidget* Splitter::Control() const {
 }
 
 int Splitter::HeightFor(int globalY) const {
+    // What lies below keeps MinSize, and never less than it needs to show its controls whole.
+    const QLayoutItem* after = ItemAfter(parentWidget()->layout(), this);
+    const int keep = std::max(minSize_, after != nullptr ? after->minimumSize().height() : 0);
     const int below = parentWidget()->height() - geometry().bottom() - 1;
-    const int highest = std::max(0, pressHeight_ + below - minSize_);
+    const int highest = std::max(0, pressHeight_ + below - keep);
     const int height = std::clamp(pressHeight_ + globalY - pressY_, 0, highest);
     return height <= minSize_ ? 0 : height;
 }
@@ -69,15 +87,8 @@ void Splitter::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     line_->hide();
-    // The control keeps this height while the window has room for it and for the least height of
-    // what lies below; a smaller window takes it from the control first. A height the window cannot
-    // hold now makes the window taller, since the part below keeps the least height it needs.
-    const int height = HeightFor(event->globalPosition().toPoint().y());
-    control_->setMaximumHeight(height);
-    parentWidget()->layout()->activate();
-    if (control_->height() < height) {
-        QWidget* form = window();
-        form->resize(form->width(), form->height() + height - control_->height());
-    }
+    // The control keeps this height while the window has room for it; a window made smaller
+    // takes the room from the control first.
+    control_->setMaximumHeight(HeightFor(event->globalPosition().toPoint().y()));
     control_ = nullptr;
 }
