@@ -4,37 +4,31 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-QWidget* WidgetBefore(QLayout* layout, const QWidget* widget) {
+// The layout within layout that holds widget, and the widget's index in it.
+std::pair<QLayout*, int> PlaceIn(QLayout* layout, const QWidget* widget) {
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem* item = layout->itemAt(i);
         if (item->widget() == widget) {
-            return i > 0 ? layout->itemAt(i - 1)->widget() : nullptr;
+            return {layout, i};
         }
         if (item->layout() != nullptr) {
-            if (QWidget* found = WidgetBefore(item->layout(), widget)) {
+            if (const auto found = PlaceIn(item->layout(), widget); found.first != nullptr) {
                 return found;
             }
         }
     }
-    return nullptr;
+    return {nullptr, 0};
 }
 
-QLayoutItem* ItemAfter(QLayout* layout, const QWidget* widget) {
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == widget) {
-            return i + 1 < layout->count() ? layout->itemAt(i + 1) : nullptr;
-        }
-        if (item->layout() != nullptr) {
-            if (QLayoutItem* found = ItemAfter(item->layout(), widget)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
+// The item a step away from widget in the layout that holds it.
+QLayoutItem* Neighbour(QLayout* layout, const QWidget* widget, int step) {
+    const auto [holder, index] = PlaceIn(layout, widget);
+    const int at = index + step;
+    return holder != nullptr && at >= 0 && at < holder->count() ? holder->itemAt(at) : nullptr;
 }
 
 } // namespace
@@ -46,13 +40,15 @@ Splitter::Splitter(QWidget* parent) : QWidget(parent) {
 
 QWidget* Splitter::Control() const {
     QWidget* parent = parentWidget();
-    return parent != nullptr && parent->layout() != nullptr ? WidgetBefore(parent->layout(), this)
-                                                            : nullptr;
+    QLayoutItem* before = parent != nullptr && parent->layout() != nullptr
+                              ? Neighbour(parent->layout(), this, -1)
+                              : nullptr;
+    return before != nullptr ? before->widget() : nullptr;
 }
 
 int Splitter::HeightFor(int globalY) const {
     // What lies below keeps MinSize, and never less than it needs to show its controls whole.
-    const QLayoutItem* after = ItemAfter(parentWidget()->layout(), this);
+    const QLayoutItem* after = Neighbour(parentWidget()->layout(), this, 1);
     const int keep = std::max(minSize_, after != nullptr ? after->minimumSize().height() : 0);
     const int below = parentWidget()->height() - geometry().bottom() - 1;
     const int highest = std::max(0, pressHeight_ + below - keep);
