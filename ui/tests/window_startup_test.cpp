@@ -136,8 +136,16 @@ TEST_F(WindowStartUp, SplitterResizesTheGridOnRelease) {
     EXPECT_EQ(window->GroupBox2->height(), 0);
     drag(200);
     EXPECT_EQ(window->GroupBox2->height(), 200);
+    // Dragged down as far as it goes, the grid takes all but what "Навигация" needs: the window
+    // keeps its size and every control below stays whole.
     drag(1000);
-    EXPECT_EQ(window->GroupBox2->height(), 722 - 16 - 30);
+    EXPECT_GT(window->GroupBox2->height(), 361);
+    EXPECT_EQ(window->size(), QSize(905, 722));
+    for (const QWidget* control : window->GroupBox1->findChildren<QWidget*>()) {
+        EXPECT_TRUE(window->rect().contains(QRect(control->mapTo(window.get(), QPoint()),
+                                                  control->size())))
+            << control->objectName().toStdString();
+    }
 }
 
 // Enter presses the focused button, else the default one; the access key O presses Ok with

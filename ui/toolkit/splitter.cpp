@@ -4,22 +4,31 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-QWidget* WidgetBefore(QLayout* layout, const QWidget* widget) {
+// The layout within layout that holds widget, and the widget's index in it.
+std::pair<QLayout*, int> PlaceIn(QLayout* layout, const QWidget* widget) {
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem* item = layout->itemAt(i);
         if (item->widget() == widget) {
-            return i > 0 ? layout->itemAt(i - 1)->widget() : nullptr;
+            return {layout, i};
         }
         if (item->layout() != nullptr) {
-            if (QWidget* found = WidgetBefore(item->layout(), widget)) {
+            if (const auto found = PlaceIn(item->layout(), widget); found.first != nullptr) {
                 return found;
             }
         }
     }
-    return nullptr;
+    return {nullptr, 0};
+}
+
+// The item a step away from widget in the layout that holds it.
+QLayoutItem* Neighbour(QLayout* layout, const QWidget* widget, int step) {
+    const auto [holder, index] = PlaceIn(layout, widget);
+    const int at = index + step;
+    return holder != nullptr && at >= 0 && at < holder->count() ? holder->itemAt(at) : nullptr;
 }
 
 } // namespace
@@ -31,13 +40,18 @@ Splitter::Splitter(QWidget* parent) : QWidget(parent) {
 
 QWidget* Splitter::Control() const {
     QWidget* parent = parentWidget();
-    return parent != nullptr && parent->layout() != nullptr ? WidgetBefore(parent->layout(), this)
-                                                            : nullptr;
+    QLayoutItem* before = parent != nullptr && parent->layout() != nullptr
+                              ? Neighbour(parent->layout(), this, -1)
+                              : nullptr;
+    return before != nullptr ? before->widget() : nullptr;
 }
 
 int Splitter::HeightFor(int globalY) const {
+    // What lies below keeps MinSize, and never less than it needs to show its controls whole.
+    const QLayoutItem* after = Neighbour(parentWidget()->layout(), this, 1);
+    const int keep = std::max(minSize_, after != nullptr ? after->minimumSize().height() : 0);
     const int below = parentWidget()->height() - geometry().bottom() - 1;
-    const int highest = std::max(0, pressHeight_ + below - minSize_);
+    const int highest = std::max(0, pressHeight_ + below - keep);
     const int height = std::clamp(pressHeight_ + globalY - pressY_, 0, highest);
     return height <= minSize_ ? 0 : height;
 }
@@ -69,15 +83,8 @@ void Splitter::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     line_->hide();
-    // The control keeps this height while the window has room for it and for the least height of
-    // what lies below; a smaller window takes it from the control first. A height the window cannot
-    // hold now makes the window taller, since the part below keeps the least height it needs.
-    const int height = HeightFor(event->globalPosition().toPoint().y());
-    control_->setMaximumHeight(height);
-    parentWidget()->layout()->activate();
-    if (control_->height() < height) {
-        QWidget* form = window();
-        form->resize(form->width(), form->height() + height - control_->height());
-    }
+    // The control keeps this height while the window has room for it; a window made smaller
+    // takes the room from the control first.
+    control_->setMaximumHeight(HeightFor(event->globalPosition().toPoint().y()));
     control_ = nullptr;
 }

@@ -7,8 +7,9 @@ class QRubberBand;
 // A bar under a control in a column of its parent's layout that the user drags to change the
 // control's height. While dragging, the new boundary shows as a line; the height changes on
 // release. A drag that would leave the control MinSize or less high collapses it, and the part
-// below keeps at least MinSize. The height is the control's greatest: a window made too small for
-// it and for what lies below takes the room from the control.
+// below keeps at least MinSize and the least height its own controls need. The height is the
+// control's greatest: a window made too small for it and for what lies below takes the room from
+// the control.
 class Splitter : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int MinSize READ MinSize WRITE setMinSize)
