@@ -1,10 +1,12 @@
 #include "string_grid.h"
 
 #include "cell_delegate.h"
+#include "grid_accessible.h"
 #include "grid_corner.h"
 #include "grid_header.h"
 #include "string_grid_model.h"
 
+#include <QAccessible>
 #include <algorithm>
 #include <utility>
 
@@ -20,6 +22,11 @@ QRect Span(QPoint a, QPoint b) {
 
 StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), model_(new StringGridModel(this)), corner_(new GridCorner(this)) {
+    static const bool readable = [] {
+        QAccessible::installFactory(&GridAccessible::Create);
+        return true;
+    }();
+    (void)readable;
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(model_);
@@ -55,6 +62,10 @@ void StringGrid::SetCells(int ACol, int ARow, const QString& text) {
     model_->SetCell(ACol, ARow, text);
     if (ACol == 0 && ARow == 0) {
         corner_->SetText(text);
+        // The view tells a screen reader when data cells change; the corner is ours to tell.
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        changed.setChild(0);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

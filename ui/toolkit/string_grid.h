@@ -54,6 +54,10 @@ public:
     // corner. Empty for a cell outside the current size.
     QRect CellRect(int ACol, int ARow) const;
 
+    // The cell under a point in grid coordinates: 0 on the fixed column or row, -1 beyond the
+    // last column or row.
+    QPoint CellAt(QPoint gridPos) const;
+
     // Background of data cells, asked at paint time; an invalid colour means the default.
     void SetCellColour(std::function<QColor(int ACol, int ARow)> colour);
 
@@ -86,9 +90,6 @@ private:
     bool IsDataCell(QPoint cell) const;
     QPoint ClampToData(QPoint cell) const;
     QModelIndex IndexOf(QPoint cell) const;
-    // The cell under a point in grid coordinates: 0 on the fixed column or row, -1 beyond the
-    // last column or row.
-    QPoint CellAt(QPoint gridPos) const;
     // The data cell a drag reaches at a point in grid coordinates, however far outside.
     QPoint DragTarget(QPoint gridPos) const;
 

@@ -176,6 +176,7 @@ TEST_F(StringGridShown, ScreenReaderReadsCellsAndHeaders) {
         grid.SetCells(0, i, QString::number(i));
     }
     grid.SetCells(5, 3, "1");
+    grid.SetCells(0, 0, "Угол");
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
     ASSERT_NE(table, nullptr);
     QAccessibleTableInterface* cells = table->tableInterface();
@@ -191,6 +192,26 @@ TEST_F(StringGridShown, ScreenReaderReadsCellsAndHeaders) {
     EXPECT_EQ(child(5, 0)->text(QAccessible::Name), "5");
     EXPECT_EQ(child(0, 3)->role(), QAccessible::RowHeader);
     EXPECT_EQ(child(0, 3)->text(QAccessible::Name), "3");
+    EXPECT_EQ(child(0, 0)->text(QAccessible::Name), "Угол");
+    EXPECT_EQ(table->childCount(), 64);
+    EXPECT_EQ(cells->columnDescription(4), "5");
+
+    // What lies under a point is the cell painted there, with the place it is painted at.
+    for (const QPoint cell : {QPoint(0, 0), QPoint(5, 0), QPoint(0, 3), QPoint(5, 3)}) {
+        const QRect painted = grid.CellRect(cell.x(), cell.y());
+        const QPoint centre = grid.mapToGlobal(painted.center());
+        QAccessibleInterface* under = table->childAt(centre.x(), centre.y());
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(table->indexOfChild(under), cell.y() * 8 + cell.x());
+        EXPECT_EQ(under->rect(), QRect(grid.mapToGlobal(painted.topLeft()), painted.size()));
+    }
+
+    // Each cell is one object to the reader, however often it is asked for, and a cell the grid
+    // no longer shows is gone from the table.
+    EXPECT_EQ(child(5, 3), cells->cellAt(2, 4));
+    grid.SetColCount(4);
+    EXPECT_EQ(table->childCount(), 32);
+    EXPECT_EQ(cells->cellAt(2, 4), nullptr);
 }
 
 // The grid among other controls of a window.
