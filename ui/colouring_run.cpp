@@ -60,7 +60,11 @@ void ColouringRun::Work() {
             completed_ = true;
         }
     }
-    ended_.store(true, std::memory_order_release);
+    {
+        const std::lock_guard lock(snapshotMutex_);
+        ended_.store(true, std::memory_order_release);
+    }
+    snapshotFilled_.notify_all();
 }
 
 void ColouringRun::Deliver(const ColouringReport& report) {
@@ -70,6 +74,7 @@ void ColouringRun::Deliver(const ColouringReport& report) {
         const std::lock_guard lock(run->snapshotMutex_);
         run->snapshot_ = run->store_;
         run->snapshotWanted_.store(false, std::memory_order_relaxed);
+        run->snapshotFilled_.notify_all();
     }
 }
 
@@ -80,4 +85,14 @@ ReportStore ColouringRun::Latest() {
     snapshotWanted_.store(true, std::memory_order_relaxed);
     const std::lock_guard lock(snapshotMutex_);
     return snapshot_;
+}
+
+ReportStore ColouringRun::Current(int milliseconds) {
+    std::unique_lock lock(snapshotMutex_);
+    snapshotWanted_.store(true, std::memory_order_relaxed);
+    snapshotFilled_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] {
+        return !snapshotWanted_.load(std::memory_order_relaxed) ||
+               ended_.load(std::memory_order_acquire);
+    });
+    return ended_.load(std::memory_order_acquire) ? store_ : snapshot_;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 class QThread;
@@ -33,6 +34,9 @@ public:
     // While the worker runs, a copy of the latest report at most one call of this old; once it
     // has ended, the run's last report, or the final result it computed.
     ReportStore Latest();
+    // The same, but while the worker runs, the report it reaches next, waited for up to the
+    // given time; past it, what Latest() would give.
+    ReportStore Current(int milliseconds);
     // Once the worker has ended: whether its result is complete, the search having finished or
     // the final result having been computed, rather than stopped.
     bool Completed() const { return completed_; }
@@ -51,7 +55,9 @@ private:
     bool completed_ = false;
     std::atomic<bool> ended_{false};
     // The window's copy: asked for with snapshotWanted_, filled by the worker at its next report.
+    // Asked for from the start, so that it holds a colouring as soon as there is one.
     std::mutex snapshotMutex_;
+    std::condition_variable snapshotFilled_;
     ReportStore snapshot_;
-    std::atomic<bool> snapshotWanted_{false};
+    std::atomic<bool> snapshotWanted_{true};
 };

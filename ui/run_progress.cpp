@@ -14,13 +14,19 @@ constexpr int RefreshMilliseconds = 200;
 } // namespace
 
 RunProgress::RunProgress(QWidget* parent)
-    : QWidget(parent), bar_(new QProgressBar(this)), found_(new QLabel(this)),
-      refresh_(new QTimer(this)) {
+    : QWidget(parent), bar_(new QProgressBar(this)), left_(new QLabel(this)),
+      found_(new QLabel(this)), refresh_(new QTimer(this)) {
+    // Where a narrow window slides it over the panel's labels, it hides them rather than
+    // mixing its texts with theirs.
+    setAutoFillBackground(true);
     refresh_->setInterval(RefreshMilliseconds);
     connect(refresh_, &QTimer::timeout, this, &RunProgress::OnRefresh);
     bar_->setObjectName("RunProgressBar");
     bar_->setRange(0, BarSteps);
     bar_->setTextVisible(false);
+    left_->setObjectName("RunTimeLeftLabel");
+    // The bar and this text give way before the buttons do.
+    left_->setMinimumWidth(1);
     found_->setObjectName("RunFoundLabel");
     auto* stop = new QPushButton("Стоп", this);
     stop->setObjectName("StopButton");
@@ -34,9 +40,10 @@ RunProgress::RunProgress(QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar_, 0, 0);
-    layout->addWidget(found_, 1, 0);
-    layout->addWidget(stop, 0, 1);
-    layout->addWidget(finish, 1, 1);
+    layout->addWidget(left_, 0, 1);
+    layout->addWidget(found_, 1, 0, 1, 2);
+    layout->addWidget(stop, 0, 2);
+    layout->addWidget(finish, 1, 2);
     layout->setColumnStretch(0, 1);
     ShowProgress(0.0, 0);
 }
@@ -44,9 +51,18 @@ RunProgress::RunProgress(QWidget* parent)
 void RunProgress::ShowProgress(double share, std::uint64_t reports) {
     bar_->setValue(static_cast<int>(std::floor(share * BarSteps)));
     found_->setText("Найдено раскрасок: " + QString::number(reports));
+    if (isVisible()) {
+        timeLeft_.Add(shown_.nsecsElapsed() / 1e9, share);
+        const std::optional<double> seconds = timeLeft_.Seconds();
+        left_->setText(seconds ? QString::fromStdString(TimeLeftText(*seconds)) : QString());
+    }
 }
 
 void RunProgress::showEvent(QShowEvent* event) {
+    // Shown again, it shows another run.
+    timeLeft_ = TimeLeft();
+    left_->clear();
+    shown_.start();
     refresh_->start();
     QWidget::showEvent(event);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "time_left.h"
+
+#include <QElapsedTimer>
 #include <QWidget>
 #include <cstdint>
 
@@ -8,16 +11,16 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-// What the window shows while a long run goes on: how much of the search is done, how many
-// colourings it has found, and the buttons that end it. While shown, it asks a few times a
-// second for fresh figures with OnRefresh, and Esc presses "Стоп".
+// What the window shows while a long run goes on: how much of the search is done and how long it
+// may still take, how many colourings it has found, and the buttons that end it. While shown, it
+// asks a few times a second for fresh figures with OnRefresh, and Esc presses "Стоп".
 class RunProgress : public QWidget {
     Q_OBJECT
 
 public:
     explicit RunProgress(QWidget* parent = nullptr);
 
-    // share: of the search tree walked, 0 to 1.
+    // share: of the search tree walked, 0 to 1. Each call while shown also times the run.
     void ShowProgress(double share, std::uint64_t reports);
 
 signals:
@@ -31,6 +34,10 @@ protected:
 
 private:
     QProgressBar* bar_;
+    QLabel* left_;
     QLabel* found_;
     QTimer* refresh_;
+    // Since the area showed, for the run it shows.
+    QElapsedTimer shown_;
+    TimeLeft timeLeft_;
 };

@@ -28,6 +28,8 @@ namespace {
 
 // A run that ends within this long looks and feels like one that blocks the window throughout.
 constexpr int ShortRunMilliseconds = 300;
+// How long the progress area, as it appears, may wait for the run's next colouring.
+constexpr int FreshReportMilliseconds = 50;
 
 // The progress area's distance from the right of its panel, as the window is designed.
 constexpr int ProgressRightMargin = 12;
@@ -208,18 +210,23 @@ void TForm1::LockForRun(bool locked) {
     StringGrid1->SetLocked(locked);
     // A release the locked grid swallowed still ends the drawing its press began.
     Drawing = false;
-    RunProgress1->ShowProgress(SearchProgress(), 0);
     RunProgress1->setVisible(locked);
-    if (!locked && FocusBeforeRun != nullptr) {
+    if (locked) {
+        // From its first paint it shows the run as it stands, not as it stood at the start.
+        ShowRun(ActiveRun->Current(FreshReportMilliseconds));
+    } else if (FocusBeforeRun != nullptr) {
         FocusBeforeRun->setFocus();
     }
 }
 
+void TForm1::ShowRun(const ReportStore& latest) {
+    ShowReport(*this, latest);
+    RunProgress1->ShowProgress(SearchProgress(), latest.Reports);
+}
+
 void TForm1::RunProgress1Refresh() {
     if (ActiveRun != nullptr) {
-        const ReportStore latest = ActiveRun->Latest();
-        ShowReport(*this, latest);
-        RunProgress1->ShowProgress(SearchProgress(), latest.Reports);
+        ShowRun(ActiveRun->Latest());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "report_store.h"
 #include "ui_unit1.h"
 
 // The program's window: its controls come from unit1.ui, which also attaches these handlers to
@@ -45,6 +46,8 @@ private:
     // While a long run is active, the controls that would change the model or start a run do
     // nothing, and the progress area shows.
     void LockForRun(bool locked);
+    // The latest colouring of the active run and how far it has come.
+    void ShowRun(const ReportStore& latest);
     // Keeps the progress area's buttons inside its panel however narrow the window gets.
     void PlaceRunProgress();
     // The title names the file while one is open.
