@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth fonts-liberation2
+    xvfb fonts-liberation2
     librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info lintian man-db x11-utils
     fonts-dejavu-core
 )

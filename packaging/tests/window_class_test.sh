@@ -4,7 +4,8 @@
 set -euo pipefail
 program=$1 desktop_entry=$2
 if [ -z "${WINDOW_CLASS_ON_DISPLAY:-}" ]; then
-    WINDOW_CLASS_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    WINDOW_CLASS_ON_DISPLAY=1 exec "$(dirname "$0")/../../ui/testing/virtual_display.sh" 1280x1024 \
+        "$0" "$@"
 fi
 
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")

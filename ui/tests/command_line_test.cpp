@@ -194,10 +194,10 @@ TEST_F(CommandLineProcess, AFileGivenOpensInTheWindow) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     process.setProcessEnvironment(environment);
-    process.start("xvfb-run",
-                  {"-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", PROGRAM,
-                   QString::fromStdString(path), "\"pentagon.col — Задача о раскраске карты\""});
-    ASSERT_TRUE(process.waitForStarted()) << "xvfb-run";
+    process.start(VIRTUAL_DISPLAY,
+                  {"1280x1024", "sh", "-c", script, "sh", PROGRAM, QString::fromStdString(path),
+                   "\"pentagon.col — Задача о раскраске карты\""});
+    ASSERT_TRUE(process.waitForStarted()) << VIRTUAL_DISPLAY;
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
 }

@@ -1,5 +1,4 @@
 #include "grid_driver.h"
-#include "map_model.h"
 #include "window_fixture.h"
 
 #include <QPushButton>
@@ -21,31 +20,18 @@ struct AccessKeyCase {
     QString Status;
 };
 
-class WindowAccessKey : public WindowFixture, public testing::WithParamInterface<AccessKeyCase> {
-protected:
-    void UseLongRunMap() {
-        for (int c = 1; c <= MaxVertexCount; ++c) {
-            for (int r = 1; r <= MaxVertexCount; ++r) {
-                window->StringGrid1->SetCells(c, r, "");
-            }
-        }
-        window->StringGrid1->SetCells(2, 1, "1");
-        while (VertexCount < 40) {
-            QTest::keyClick(window->Edit1, Qt::Key_Up);
-        }
-        QTest::mouseClick(window->Button2, Qt::LeftButton);
-    }
-};
+class WindowAccessKey : public WindowFixture, public testing::WithParamInterface<AccessKeyCase> {};
 
 TEST_P(WindowAccessKey, PressEndingOnADisabledOkDoesNothing) {
     if (GetParam().LongRun) {
-        UseLongRunMap();
+        // A map of 40 regions with one border, whose run takes hours.
+        DrawMap(40, {{2, 1}});
     }
     window->Edit1->setFocus();
     QSignalSpy ok(window->Button1, &QPushButton::clicked);
     QTest::keyClick(window->Edit1, Qt::Key_O, Qt::AltModifier);
     GetParam().Meanwhile(*window);
-    QTest::qWait(300);
+    WaitForAccessKeyPresses();
     EXPECT_EQ(ok.count(), GetParam().OkClicks);
     EXPECT_EQ(window->Label2->text(), GetParam().Status);
 }

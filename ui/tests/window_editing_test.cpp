@@ -2,6 +2,7 @@
 #include "map_model.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <functional>
 
@@ -22,21 +23,7 @@ protected:
         driver = std::make_unique<GridDriver>(*window->StringGrid1);
     }
 
-    void SetCount(int n) {
-        while (VertexCount != n) {
-            QTest::keyClick(window->Edit1, VertexCount < n ? Qt::Key_Up : Qt::Key_Down);
-        }
-    }
-
     void Refresh() { QTest::mouseClick(window->Button2, Qt::LeftButton); }
-
-    void EmptyGrid() {
-        for (int c = 1; c <= MaxVertexCount; ++c) {
-            for (int r = 1; r <= MaxVertexCount; ++r) {
-                window->StringGrid1->SetCells(c, r, "");
-            }
-        }
-    }
 
     QString Cell(int c, int r) const { return window->StringGrid1->Cells(c, r); }
 
@@ -207,7 +194,7 @@ TEST_F(WindowEditing, ShrinkingMovesTheRememberedCellIntoRange) {
 }
 
 TEST_F(WindowEditing, RefreshCopiesEveryMarkAsTheColouringReadsIt) {
-    EmptyGrid();
+    ClearMarks();
     SetCount(5);
     driver->Click(5, 3);
     Refresh();
@@ -227,6 +214,46 @@ TEST_F(WindowEditing, RefreshCopiesEveryMarkAsTheColouringReadsIt) {
     EXPECT_EQ(Adjacency[3][5], 1);
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     EXPECT_EQ(window->Label3->text(), "Количество цветов: 1");
+}
+
+} // namespace
+
+namespace {
+
+// What a screen reader reads of a grid, cell by cell from the corner, as the reader walks it.
+QStringList ReadAloud(StringGrid& grid) {
+    QStringList read;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    for (int i = 0; i < table->childCount(); ++i) {
+        read.append(table->child(i)->text(QAccessible::Name));
+    }
+    return read;
+}
+
+QStringList Shown(const StringGrid& grid) {
+    QStringList shown;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            shown.append(grid.Cells(c, r));
+        }
+    }
+    return shown;
+}
+
+// Every cell either grid shows reads as it shows, the corners included: "Вершины" in the
+// results, and the mark a right-button drag writes into the adjacency grid's corner.
+TEST_F(WindowEditing, ScreenReaderReadsEveryCellShownCornersIncluded) {
+    driver->Press(driver->Centre(6, 6), Qt::RightButton);
+    driver->Move(driver->Centre(8, 7));
+    driver->Release(driver->Centre(8, 7), Qt::RightButton);
+    ASSERT_EQ(Cell(0, 0), "1");
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    for (StringGrid* grid : {window->StringGrid1, window->StringGrid2}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(ReadAloud(*grid), Shown(*grid));
+    }
+    EXPECT_EQ(ReadAloud(*window->StringGrid1).front(), "1");
+    EXPECT_EQ(ReadAloud(*window->StringGrid2).front(), "Вершины");
 }
 
 } // namespace

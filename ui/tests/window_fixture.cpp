@@ -1,6 +1,10 @@
 #include "window_fixture.h"
 
+#include "map_model.h"
+
+#include <QAbstractButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -38,4 +42,46 @@ void WindowFixture::TearDown() {
 
 const QStringList& WindowFixture::Warnings() {
     return Collected;
+}
+
+void WindowFixture::SetCount(int n) {
+    while (VertexCount != n) {
+        QTest::keyClick(window->Edit1, VertexCount < n ? Qt::Key_Up : Qt::Key_Down);
+    }
+}
+
+void WindowFixture::ClearMarks() {
+    for (int c = 1; c <= MaxVertexCount; ++c) {
+        for (int r = 1; r <= MaxVertexCount; ++r) {
+            window->StringGrid1->SetCells(c, r, "");
+        }
+    }
+}
+
+void WindowFixture::DrawMap(int n, const std::vector<std::pair<int, int>>& marks) {
+    ClearMarks();
+    for (const auto& [c, r] : marks) {
+        window->StringGrid1->SetCells(c, r, "1");
+    }
+    SetCount(n);
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    ASSERT_TRUE(window->Button1->isEnabled());
+}
+
+void WindowFixture::StartLongRun() {
+    DrawMap(40, {{2, 1}});
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    ASSERT_TRUE(window->RunProgress1->isVisible());
+}
+
+void WindowFixture::WaitForAccessKeyPresses() {
+    const auto pressing = [this] {
+        for (const QTimer* press : window->findChildren<QTimer*>("AccessKeyPress")) {
+            if (press->isActive()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pressing(); }, 5000));
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 // A fresh window per test, shown and active on the offscreen screen, with the editing state
 // reset as at program start. Qt's warnings while it is built are kept for the tests to check.
@@ -19,6 +21,19 @@ protected:
     static const QStringList& Warnings();
     // Runs between building the window and showing it, as the program's entry may.
     virtual void BeforeShow() {}
+
+    // What a user does in many tests. Steps the count to n with the up-down's keys.
+    void SetCount(int n);
+    // Every mark the grid stores goes, beyond the count too.
+    void ClearMarks();
+    // A map of n regions with just these marks, (column, row), and the tables refreshed, as
+    // before pressing Ok.
+    void DrawMap(int n, const std::vector<std::pair<int, int>>& marks);
+    // Ok on a map of 40 regions with one border, whose run takes hours: its progress shows
+    // until it is stopped.
+    void StartLongRun();
+    // Until no button shows the press of its access key, so that the press has done what it does.
+    void WaitForAccessKeyPresses();
 
     std::unique_ptr<TForm1> window;
 };

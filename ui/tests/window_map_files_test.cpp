@@ -9,6 +9,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -114,12 +116,6 @@ protected:
         QTest::mouseClick(window->Button4, Qt::LeftButton);
     }
 
-    void SetCount(int n) {
-        while (VertexCount != n) {
-            QTest::keyClick(window->Edit1, VertexCount < n ? Qt::Key_Up : Qt::Key_Down);
-        }
-    }
-
     // The borders the grid shows, as the colouring reads them: marks above the diagonal.
     std::set<std::pair<int, int>> GridBorders() const {
         std::set<std::pair<int, int>> borders;
@@ -175,11 +171,7 @@ protected:
 
 // A map entered with the mouse, saved, the window closed, a new one opened on the file.
 TEST_F(WindowMapFiles, AMapEnteredByHandSurvivesSaveCloseAndReopen) {
-    for (int c = 1; c <= MaxVertexCount; ++c) {
-        for (int r = 1; r <= MaxVertexCount; ++r) {
-            window->StringGrid1->SetCells(c, r, "");
-        }
-    }
+    ClearMarks();
     SetCount(6);
     GridDriver driver(*window->StringGrid1);
     // Above the diagonal: 1-2, 2-3, 3-4, 4-5, 5-6, 1-6, 2-5; below it, mirrored: 2-1;
@@ -407,15 +399,7 @@ TEST_F(WindowMapFiles, TheButtonsSitBelowOkLikeIt) {
 
 TEST_F(WindowMapFiles, NothingOpensOrSavesDuringALongRun) {
     const QString path = Write("small.col", "p edge 2 1\ne 1 2\n");
-    for (int c = 1; c <= MaxVertexCount; ++c) {
-        for (int r = 1; r <= MaxVertexCount; ++r) {
-            window->StringGrid1->SetCells(c, r, "");
-        }
-    }
-    window->StringGrid1->SetCells(2, 1, "1");
-    SetCount(40);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
-    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    StartLongRun();
     ASSERT_TRUE(window->RunProgress1->isVisible());
     EXPECT_FALSE(window->Button3->isEnabled());
     EXPECT_FALSE(window->Button4->isEnabled());
@@ -494,21 +478,24 @@ TEST_F(WindowMapFiles, TheRealPromptsAreTheStandardDialogs) {
     saved.ShowError(window.get(), "Не удалось открыть карту из файла «x»: файл пуст.");
     EXPECT_EQ(shown, "Задача о раскраске карты: Не удалось открыть карту из файла «x»: файл пуст.");
 
+    // The file chosen, then its name typed: the dialog writes the name into its field itself only
+    // while the field has no focus, which on a busy machine it may have already.
+    const auto choosing = [&](const QString& path) {
+        return [&shown, path](QFileDialog& dialog) {
+            shown = dialog.windowTitle();
+            dialog.selectFile(path);
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+            static_cast<QDialog&>(dialog).accept();
+        };
+    };
+    // Suggested as the window does: the file last opened or saved.
     const QString existing = Write("existing.col", "p edge 1 0\n");
-    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-        shown = dialog.windowTitle();
-        dialog.selectFile(existing);
-        static_cast<QDialog&>(dialog).accept();
-    });
-    EXPECT_EQ(saved.ChooseToOpen(window.get(), folder.path()), existing);
+    WhenShown<QFileDialog>(choosing(existing));
+    EXPECT_EQ(saved.ChooseToOpen(window.get(), existing), existing);
     EXPECT_EQ(shown, "Открыть карту");
 
-    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-        shown = dialog.windowTitle();
-        dialog.selectFile(folder.filePath("new"));
-        static_cast<QDialog&>(dialog).accept();
-    });
-    EXPECT_EQ(saved.ChooseToSave(window.get(), folder.path()), folder.filePath("new.col"));
+    WhenShown<QFileDialog>(choosing(folder.filePath("new")));
+    EXPECT_EQ(saved.ChooseToSave(window.get(), existing), folder.filePath("new.col"));
     EXPECT_EQ(shown, "Сохранить карту");
 
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });

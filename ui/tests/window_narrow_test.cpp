@@ -1,4 +1,3 @@
-#include "map_model.h"
 #include "run_progress.h"
 #include "window_fixture.h"
 
@@ -12,22 +11,6 @@ namespace {
 // window some 30 pixels narrower than designed cut both buttons off.
 class WindowNarrow : public WindowFixture, public testing::WithParamInterface<int> {
 protected:
-    // A map of 40 regions with one border, whose run takes hours.
-    void StartLongRun() {
-        for (int c = 1; c <= MaxVertexCount; ++c) {
-            for (int r = 1; r <= MaxVertexCount; ++r) {
-                window->StringGrid1->SetCells(c, r, "");
-            }
-        }
-        window->StringGrid1->SetCells(2, 1, "1");
-        while (VertexCount < 40) {
-            QTest::keyClick(window->Edit1, Qt::Key_Up);
-        }
-        QTest::mouseClick(window->Button2, Qt::LeftButton);
-        QTest::mouseClick(window->Button1, Qt::LeftButton);
-        ASSERT_TRUE(window->RunProgress1->isVisible());
-    }
-
     // Clicks whatever lies under the button's centre, as the mouse would.
     void ClickWhereShown(const char* name, const QString& status) {
         auto* button = window->RunProgress1->findChild<QPushButton*>(name);

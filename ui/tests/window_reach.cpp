@@ -1,12 +1,10 @@
 #include "window_reach.h"
 
-#include "map_model.h"
 #include "run_progress.h"
 #include "unit1.h"
 
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <sstream>
 
 namespace {
@@ -56,18 +54,4 @@ QList<const QWidget*> ControlsToReach(const TForm1& window) {
         }
     }
     return controls;
-}
-
-void StartLongRun(TForm1& window) {
-    for (int c = 1; c <= MaxVertexCount; ++c) {
-        for (int r = 1; r <= MaxVertexCount; ++r) {
-            window.StringGrid1->SetCells(c, r, "");
-        }
-    }
-    window.StringGrid1->SetCells(2, 1, "1");
-    while (VertexCount < 40) {
-        QTest::keyClick(window.Edit1, Qt::Key_Up);
-    }
-    QTest::mouseClick(window.Button2, Qt::LeftButton);
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
 }

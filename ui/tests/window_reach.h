@@ -12,7 +12,3 @@ std::string OutOfReach(const QWidget& control);
 
 // Every control of "Навигация", whatever it holds, and the run's buttons while a run shows them.
 QList<const QWidget*> ControlsToReach(const TForm1& window);
-
-// Starts a run on a map of 40 regions with one border, which takes hours, so its progress area
-// shows until it is stopped.
-void StartLongRun(TForm1& window);

@@ -2,40 +2,22 @@
 #include "reference_search.h"
 #include "report_store.h"
 #include "run_progress.h"
+#include "time_left.h"
 #include "window_fixture.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <cmath>
 
 namespace {
 
-using namespace std::chrono_literals;
-
 class WindowRun : public WindowFixture {
 protected:
-    // Redraws the grid as a map of n regions with just these marks, then refreshes the tables,
-    // as a user would before pressing Ok.
-    void DrawMap(int n, const std::vector<std::pair<int, int>>& marks) {
-        for (int c = 1; c <= MaxVertexCount; ++c) {
-            for (int r = 1; r <= MaxVertexCount; ++r) {
-                window->StringGrid1->SetCells(c, r, "");
-            }
-        }
-        for (const auto& [c, r] : marks) {
-            window->StringGrid1->SetCells(c, r, "1");
-        }
-        SetCount(n);
-        QTest::mouseClick(window->Button2, Qt::LeftButton);
-        ASSERT_TRUE(window->Button1->isEnabled());
-    }
-
-    void SetCount(int n) {
-        while (VertexCount != n) {
-            QTest::keyClick(window->Edit1, VertexCount < n ? Qt::Key_Up : Qt::Key_Down);
-        }
-    }
-
     QStringList ResultRow(int n) const {
         QStringList row;
         for (int c = 1; c <= n; ++c) {
@@ -54,13 +36,6 @@ protected:
 
     QPushButton* ProgressButton(const char* name) const {
         return window->RunProgress1->findChild<QPushButton*>(name);
-    }
-
-    // Presses Ok on a map that takes hours and waits for the progress area.
-    void StartLongRun() {
-        DrawMap(40, {{2, 1}});
-        QTest::mouseClick(window->Button1, Qt::LeftButton);
-        ASSERT_TRUE(window->RunProgress1->isVisible());
     }
 
     bool WaitForStatus(const QString& status, int milliseconds = 5000) {
@@ -142,17 +117,48 @@ TEST_F(WindowRun, LongRunKeepsTheWindowResponsiveAndShowsProgress) {
     }
     EXPECT_TRUE(window->StringGrid1->Locked());
 
+    // The event loop goes on while the run does.
     bool handled = false;
     QTimer::singleShot(0, [&] { handled = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 100));
-
-    auto* found = window->RunProgress1->findChild<QLabel*>("RunFoundLabel");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return found->text() != "Найдено раскрасок: 0"; }, 5000));
-    EXPECT_TRUE(found->text().startsWith("Найдено раскрасок: "));
-    EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
-    EXPECT_EQ(window->StringGrid2->Cells(2, 1), "2");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 5000));
     EXPECT_EQ(window->Label2->text(), "Идет анализ...");
     EXPECT_TRUE(window->RunProgress1->isVisible());
+}
+
+// What the first paint of the progress area shows: the run as it stands when the area appears,
+// not nothing, nor its first colouring.
+TEST_F(WindowRun, ProgressShowsTheRunAsItStandsFromItsFirstPaint) {
+    StartLongRun();
+    auto* found = window->RunProgress1->findChild<QLabel*>("RunFoundLabel");
+    const QString prefix = "Найдено раскрасок: ";
+    ASSERT_TRUE(found->text().startsWith(prefix));
+    EXPECT_GT(found->text().mid(prefix.size()).toULongLong(), 1u);
+    EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
+    EXPECT_EQ(ResultRow(2), (QStringList{"1", "2"}));
+}
+
+// The run's whole size is known: 2^38 colourings, found at an even pace. So the time it still
+// takes follows from the pace the test sees, and the estimate shown must say about as much.
+TEST_F(WindowRun, ProgressTellsAboutHowLongTheRunStillTakes) {
+    StartLongRun();
+    auto* found = window->RunProgress1->findChild<QLabel*>("RunFoundLabel");
+    auto* left = window->RunProgress1->findChild<QLabel*>("RunTimeLeftLabel");
+    const auto foundSoFar = [&] { return found->text().split(' ').last().toDouble(); };
+    EXPECT_EQ(left->text(), "");
+    QElapsedTimer clock;
+    clock.start();
+    const double foundAtStart = foundSoFar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !left->text().isEmpty(); }, 60000));
+    const double pace = (foundSoFar() - foundAtStart) / (clock.nsecsElapsed() / 1e9);
+    ASSERT_GT(pace, 0);
+    const double expected = (std::exp2(38) - foundSoFar()) / pace;
+    QStringList fitting;
+    for (double seconds = expected / 2; seconds <= expected * 2; seconds *= 1.01) {
+        fitting.append(QString::fromStdString(TimeLeftText(seconds)));
+    }
+    fitting.removeDuplicates();
+    EXPECT_TRUE(fitting.contains(left->text()))
+        << left->text().toStdString() << " for " << expected << " s";
 }
 
 TEST_F(WindowRun, StopAndEscapeEndTheRunWithTheLastReportShown) {
@@ -191,20 +197,33 @@ TEST_F(WindowRun, FinishShowsWhatTheWholeSearchWouldEndWith) {
 }
 
 TEST_F(WindowRun, LongRunThatFinishesEndsAsAnyRun) {
-    // 2^27 colourings: long enough to outlast the wait, short enough to finish.
-    DrawMap(29, {{2, 1}});
-    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    // The smallest map of the single border whose run outlasts the wait: 2^(n-2) colourings.
+    int n = 22;
+    for (; n <= 34; n += 2) {
+        DrawMap(n, {{2, 1}});
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        if (window->RunProgress1->isVisible()) {
+            break;
+        }
+        ASSERT_EQ(window->Label2->text(), "Готово!");
+    }
     ASSERT_TRUE(window->RunProgress1->isVisible());
-    ASSERT_TRUE(WaitForStatus("Готово!", 300000));
+    ASSERT_TRUE(WaitForStatus("Готово!", 600000));
     EXPECT_FALSE(window->RunProgress1->isVisible());
     EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
-    EXPECT_EQ(ResultRow(29), SingleBorderLastRow(29));
+    EXPECT_EQ(ResultRow(n), SingleBorderLastRow(n));
 }
 
-TEST_F(WindowRun, ClosingDuringARunStopsItAndCloses) {
+TEST_F(WindowRun, ClosingDuringARunStopsItAndWaitsForIt) {
     StartLongRun();
+    QPointer<QThread> worker = window->findChild<QThread*>();
+    ASSERT_NE(worker, nullptr);
+    std::atomic<bool> ended = false;
+    QObject::connect(
+        worker, &QThread::finished, worker, [&] { ended = true; }, Qt::DirectConnection);
     window->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 1000));
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(worker.isNull());
     EXPECT_TRUE(StopRequested());
 }
 

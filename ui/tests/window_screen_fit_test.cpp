@@ -47,7 +47,7 @@ TEST_F(WindowOnScreen, RunsOnTheScreenItWasGiven) {
 
 TEST_F(WindowOnScreen, StartsWithEveryControlWithinReach) {
     ExpectAllWithinReach("at start");
-    StartLongRun(*window);
+    StartLongRun();
     ASSERT_TRUE(window->RunProgress1->isVisible());
     ExpectAllWithinReach("during a long run");
 }
@@ -79,7 +79,7 @@ TEST_F(WindowOnScreen, SmallestWindowCutsNoControl) {
     ASSERT_EQ(window->GroupBox2->height(), 0);
     window->resize(1, 1);
     ExpectAllWithinReach("smallest, adjacency grid collapsed");
-    StartLongRun(*window);
+    StartLongRun();
     ASSERT_TRUE(window->RunProgress1->isVisible());
     window->resize(1, 1);
     ExpectAllWithinReach("smallest, during a long run");

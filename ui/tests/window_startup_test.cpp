@@ -179,10 +179,7 @@ TEST_F(WindowStartUp, DialogKeysPressTheRightButton) {
         QSignalSpy ok(window->Button1, &QPushButton::clicked);
         QSignalSpy refresh(window->Button2, &QPushButton::clicked);
         QTest::keyClick(c.Focus, c.Key, c.Modifiers);
-        // A button pressed by its shortcut shows the press for a moment before it clicks.
-        (void)QTest::qWaitFor(
-            [&] { return ok.count() + refresh.count() >= c.OkClicks + c.RefreshClicks; },
-            c.OkClicks + c.RefreshClicks == 0 ? 300 : 5000);
+        WaitForAccessKeyPresses();
         EXPECT_EQ(ok.count(), c.OkClicks);
         EXPECT_EQ(refresh.count(), c.RefreshClicks);
     }
@@ -193,7 +190,7 @@ TEST_F(WindowStartUp, DialogKeysPressTheRightButton) {
     QSignalSpy ok(window->Button1, &QPushButton::clicked);
     QTest::keyClick(window->StringGrid1, Qt::Key_Return);
     QTest::keyClick(window->StringGrid1, Qt::Key_O, Qt::AltModifier);
-    QTest::qWait(300);
+    WaitForAccessKeyPresses();
     EXPECT_EQ(ok.count(), 0);
 }
 

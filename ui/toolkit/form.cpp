@@ -27,6 +27,25 @@ bool CanPress(const QAbstractButton* button) {
     return button->isEnabled() && button->isVisible();
 }
 
+// Shows the press of a button's access key, then clicks it if it can still be pressed. One per
+// button, named so that whoever waits for the press to end can find it.
+QTimer& PressTimer(QAbstractButton& button) {
+    if (auto* timer = button.findChild<QTimer*>("AccessKeyPress", Qt::FindDirectChildrenOnly)) {
+        return *timer;
+    }
+    auto* timer = new QTimer(&button);
+    timer->setObjectName("AccessKeyPress");
+    timer->setSingleShot(true);
+    timer->setInterval(AccessKeyPressMilliseconds);
+    QObject::connect(timer, &QTimer::timeout, &button, [&button] {
+        button.setDown(false);
+        if (CanPress(&button)) {
+            button.click();
+        }
+    });
+    return *timer;
+}
+
 // The access key of a button's text: the letter after a single '&'.
 QChar AccessKey(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -70,12 +89,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
         if (CanPress(button) && !button->isDown()) {
             button->setDown(true);
-            QTimer::singleShot(AccessKeyPressMilliseconds, button, [button] {
-                button->setDown(false);
-                if (CanPress(button)) {
-                    button->click();
-                }
-            });
+            PressTimer(*button).start();
         }
         return true;
     }

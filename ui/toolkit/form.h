@@ -6,7 +6,8 @@
 // 13 pixels, or where that is absent a plain sans serif of that height and similar width. It gives
 // the window the keyboard of a dialog: Enter presses the button that has the focus, or else the
 // default button; a button's access key presses it with Alt anywhere, and alone wherever no text is
-// typed.
+// typed. With Alt the press shows for a moment first, while a timer of the button's, a child named
+// "AccessKeyPress", runs.
 class Form : public QWidget {
     Q_OBJECT
     // Where the window's frame is placed on the screen.
