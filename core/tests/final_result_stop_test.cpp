@@ -5,7 +5,6 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -47,11 +46,14 @@ void UseMapWithALongProof() {
 TEST(FindFinalColouring, StopsFromAnotherThread) {
     UseMapWithALongProof();
     SetUpRun();
-    std::future<bool> run = std::async(std::launch::async, [] {
+    std::promise<void> started;
+    std::future<bool> run = std::async(std::launch::async, [&started] {
         FinalColouring result;
+        started.set_value();
         return FindFinalColouring(result);
     });
-    std::this_thread::sleep_for(20ms);
+    // The proof takes about a second from here, so the stop lands within it.
+    started.get_future().wait();
     RequestStop();
     ASSERT_EQ(run.wait_for(10s), std::future_status::ready);
     EXPECT_FALSE(run.get());
