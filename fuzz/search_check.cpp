@@ -165,8 +165,8 @@ struct Recording {
 };
 Recording Active;
 
-// What is wrong with the colouring in the store as a proper one with colours 1..count, given
-// that the regions before first are unchanged since the last report checked.
+// What keeps colours[1..N] from being a proper colouring with colours 1..count. Borders are
+// checked only from region first on: the regions before it are unchanged since the last check.
 std::string Improper(const Map& map, const std::vector<int>& colours, int count, int first) {
     for (int v = 1; v <= map.N; ++v) {
         if (colours[v] < 1 || colours[v] > count) {
