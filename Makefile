@@ -48,13 +48,15 @@ monkey: build
 	CLOSE_FIRST_SEED=$(CLOSE_FIRST_SEED) \
 	ctest --preset release --label-regex monkey --timeout 86400
 
-# New inputs go to build/fuzz/corpus, a failing one to build/fuzz/crash-*; copy those worth
-# keeping into fuzz/corpus, which make test replays.
+# New inputs go to build/fuzz/corpus, a failing one to build/fuzz/crash-*. To keep what they add,
+# merge both into a fresh folder and make that fuzz/corpus, which make test replays:
+# build/fuzz/fuzz/search_fuzz -merge=1 <fresh> fuzz/corpus build/fuzz/corpus. No input is read
+# past 65 bytes.
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	mkdir -p build/fuzz/corpus
-	./build/fuzz/fuzz/search_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=128 -timeout=10 \
+	./build/fuzz/fuzz/search_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65 -timeout=10 \
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
 
 # The same for the map file reader: new inputs go to build/fuzz/map_file_corpus, the saved ones

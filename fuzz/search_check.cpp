@@ -16,11 +16,11 @@
 namespace {
 
 // Reports compared at most. Past them the fast search is stopped and the literal one ended,
-// so that every input takes milliseconds.
-constexpr std::uint64_t MostReports = 1 << 17;
-// Calls of the fast search beyond which the literal one, a few hundred times slower, is not
-// run: after its first colouring a map can lead the search through millions of dead ends.
-constexpr std::uint64_t MostLiteralCalls = 1 << 21;
+// so that every input takes a fraction of a millisecond.
+constexpr std::uint64_t MostReports = 1 << 12;
+// Calls of the fast search beyond which the literal one is not run: a map can lead both through
+// many dead ends between two reports.
+constexpr std::uint64_t MostLiteralCalls = 1 << 14;
 // Toggles read for a wide map: beyond a few dozen, its colourings grow past any patience.
 constexpr int MostToggles = 32;
 // Up to 14 regions: a clique of k regions followed by free ones can take k^(N-k) calls, some two
@@ -157,12 +157,31 @@ struct Trace {
 struct EnoughReports {};
 
 struct Recording {
+    const Map* Searched = nullptr;
     Trace* Into = nullptr;
     bool Fast = false;
     double Progress = 0.0;
     ReportStore Store;
 };
 Recording Active;
+
+// What keeps colours[1..N] from being a proper colouring with colours 1..count. Borders are
+// checked only from region first on: the regions before it are unchanged since the last check.
+std::string Improper(const Map& map, const std::vector<int>& colours, int count, int first) {
+    for (int v = 1; v <= map.N; ++v) {
+        if (colours[v] < 1 || colours[v] > count) {
+            return Text("region ", v, " has colour ", colours[v], " of ", count);
+        }
+    }
+    for (int v = std::max(first, 2); v <= map.N; ++v) {
+        for (int u = 1; u < v; ++u) {
+            if (map.Entries[v][u] == 1 && colours[v] == colours[u]) {
+                return Text("bordering regions ", u, " and ", v, " share colour ", colours[v]);
+            }
+        }
+    }
+    return {};
+}
 
 void Record(const ColouringReport& report) {
     Trace& trace = *Active.Into;
@@ -190,9 +209,14 @@ void Record(const ColouringReport& report) {
     }
     trace.Hash = hash;
     ++trace.Reports;
-    if (Active.Fast) {
+    if (Active.Fast && trace.Problem.empty()) {
+        const std::string improper = Improper(*Active.Searched, Active.Store.Colours,
+                                              report.ColourCount, report.FirstChanged);
+        if (!improper.empty()) {
+            trace.Problem = Text("report ", trace.Reports, ": ", improper);
+        }
         const double progress = SearchProgress();
-        if (trace.Problem.empty() && (progress < Active.Progress || progress >= 1.0)) {
+        if (improper.empty() && (progress < Active.Progress || progress >= 1.0)) {
             trace.Problem = Text("progress ", progress, " at report ", trace.Reports, " after ",
                                  Active.Progress);
         }
@@ -203,6 +227,7 @@ void Record(const ColouringReport& report) {
 Trace Search(const Map& map, bool fast) {
     Load(map);
     Trace trace;
+    Active.Searched = &map;
     Active.Into = &trace;
     Active.Fast = fast;
     Active.Progress = 0.0;
@@ -247,7 +272,7 @@ std::string FirstDifference(const Map& map) {
     };
     static Whole Sides[2];
     static Whole* Into = nullptr;
-    constexpr std::size_t Kept = 100000;
+    constexpr std::size_t Kept = MostReports;
     for (int side = 0; side < 2; ++side) {
         Load(map);
         Into = &Sides[side];
@@ -291,22 +316,16 @@ std::string FirstDifference(const Map& map) {
                 fast.size(), ", literal ", literal.size());
 }
 
+// The same reports, and once both searches have finished, the same calls and state left behind.
 void Compare(const Map& map, const Trace& fast, const Trace& literal) {
-    for (const Trace* trace : {&fast, &literal}) {
-        if (!trace->Problem.empty()) {
-            Fail(map, Text(trace == &fast ? "fast search: " : "literal search: ", trace->Problem));
-        }
+    if (!literal.Problem.empty()) {
+        Fail(map, Text("literal search: ", literal.Problem));
     }
     if (fast.Reports != literal.Reports || fast.Hash != literal.Hash || fast.Cut != literal.Cut) {
         Fail(map, Text("the reports differ: ", fast.Reports, " fast, ", literal.Reports,
                        " literal; ", FirstDifference(map)));
     }
-    if (fast.Cut) {
-        // Stopped or finished: either way the colours opened on the way are closed again.
-        if (fast.ColourCountLeft != 1 || fast.SearchingLeft) {
-            Fail(map, Text("a stopped search left ColourCount ", fast.ColourCountLeft,
-                           " and Searching ", fast.SearchingLeft));
-        }
+    if (literal.Cut) {
         return;
     }
     if (fast.Calls != literal.Calls) {
@@ -342,15 +361,9 @@ void CheckFinalResult(const Map& map, const Trace& searched) {
         }
         Fail(map, text);
     }
-    for (int a = 1; a <= map.N; ++a) {
-        if (final.Colours[a] < 1 || final.Colours[a] > final.ColourCount) {
-            Fail(map, Text("region ", a, " has colour ", final.Colours[a]));
-        }
-        for (int b = 1; b < a; ++b) {
-            if (map.Entries[a][b] == 1 && final.Colours[a] == final.Colours[b]) {
-                Fail(map, Text("bordering regions ", a, " and ", b, " share a colour"));
-            }
-        }
+    const std::string improper = Improper(map, final.Colours, final.ColourCount, 1);
+    if (!improper.empty()) {
+        Fail(map, Text("the final result: ", improper));
     }
 }
 
@@ -361,6 +374,11 @@ void CheckSearch(const std::uint8_t* data, std::size_t size) {
     const Trace fast = Search(map, true);
     if (!fast.Problem.empty()) {
         Fail(map, Text("fast search: ", fast.Problem));
+    }
+    // Stopped or finished: either way the colours opened on the way are closed again.
+    if (fast.Cut && (fast.ColourCountLeft != 1 || fast.SearchingLeft)) {
+        Fail(map, Text("a stopped search left ColourCount ", fast.ColourCountLeft,
+                       " and Searching ", fast.SearchingLeft));
     }
     if (fast.Calls <= MostLiteralCalls) {
         Compare(map, fast, Search(map, false));

@@ -11,6 +11,10 @@
 // whose matrix entries, diagonal included, then row and column 0, are the following bits in
 // order. From 0x80 on it is a wide map of 60 to 100 regions, every pair bordering both ways,
 // where each following pair of bytes toggles one entry; these cross the widths of the search's
-// colour sets. Searches with more than about a hundred thousand reports are compared up to there,
-// and those with more than two million calls only with the direct final result.
+// colour sets. A small map reads at most 30 bytes, a wide one 65.
+//
+// Every report of the fast search must be a proper colouring and the same as the literal
+// search's, unless the fast one took more than 16384 calls; once both have finished, so must be
+// the calls and the state left behind. Both are stopped after 4096 reports; when the fast search
+// finishes before, its last report is compared with the direct final result.
 void CheckSearch(const std::uint8_t* data, std::size_t size);
