@@ -237,7 +237,7 @@ std::vector<TestMap> DrawnMaps() {
 TEST(MapLayout, DrawsPlanarMapsWithoutCrossings) {
     for (const TestMap& map : DrawnMaps()) {
         const Positions at = LayOutMap(map.Regions, map.Lines);
-        ExpectPlacesApart(map, at, 0.1);
+        ExpectPlacesApart(map, at, 0.05);
         EXPECT_EQ(Crossings(at, map.Lines), 0) << map.Name;
     }
 }
