@@ -63,6 +63,7 @@ void ShowReport(TForm1& form, const ReportStore& report) {
     for (int c = 1; c < static_cast<int>(report.Colours.size()); ++c) {
         form.StringGrid2->SetCells(c, 1, QString::number(report.Colours[c]));
     }
+    form.MapPicture1->ShowColours();
 }
 
 } // namespace
@@ -88,6 +89,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     }
     Panel1->setMinimumWidth(Label3->x() + buttons + ProgressRightMargin);
     Panel1->installEventFilter(this);
+    MapPicture1->Cover(StringGrid2);
     Create();
 }
 
@@ -110,6 +112,7 @@ void TForm1::PlaceRunProgress() {
 void TForm1::FormCreate() {
     Button2->click();
     LoadBuiltInMap();
+    MapPicture1->ShowMap(Adjacency);
     for (int c = 1; c <= VertexCount; ++c) {
         for (int r = 1; r <= VertexCount; ++r) {
             StringGrid1->SetCells(c, r, Adjacency[c][r] != 0 ? "1" : "");
@@ -169,6 +172,7 @@ void TForm1::Button2Click() {
             Adjacency[c][r] = StringGrid1->Cells(c, r).isEmpty() ? 0 : 1;
         }
     }
+    MapPicture1->ShowMap(Adjacency);
     Button1->setEnabled(true);
 }
 
@@ -295,6 +299,7 @@ bool TForm1::OpenMap(const QString& path) {
     for (int c = 1; c <= MaxVertexCount; ++c) {
         StringGrid2->SetCells(c, 1, "");
     }
+    MapPicture1->ShowColours();
     ShowFileInTitle(path);
     return true;
 }

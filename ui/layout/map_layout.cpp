@@ -98,8 +98,8 @@ Positions TowardsUncrossed(const Positions& from, const Positions& target,
             for (const double t : {1.0, 0.5, 0.25, 0.1}) {
                 at[v] = {was.X + (aligned[v].X - was.X) * t, was.Y + (aligned[v].Y - was.Y) * t};
                 if (!CrossesAt(at, lines, linesAt, static_cast<int>(v))) {
-                    moved = moved || t * std::hypot(aligned[v].X - was.X, aligned[v].Y - was.Y) >
-                                         1e-3;
+                    moved =
+                        moved || t * std::hypot(aligned[v].X - was.X, aligned[v].Y - was.Y) > 1e-3;
                     break;
                 }
                 at[v] = was;

@@ -39,8 +39,7 @@ constexpr double PointsPerInch = 72.0;
 Positions StressLayout(int regions, const std::vector<Line>& lines,
                        const std::optional<Positions>& start, const std::vector<bool>& pinned) {
     GVC_t* context = Context();
-    const std::unique_ptr<Agraph_t, GraphDeleter> graph(
-        agopen(Text("map"), Agundirected, nullptr));
+    const std::unique_ptr<Agraph_t, GraphDeleter> graph(agopen(Text("map"), Agundirected, nullptr));
     Agraph_t* g = graph.get();
     agattr(g, AGRAPH, Text("mode"), Text("major"));
     agattr(g, AGRAPH, Text("overlap"), Text("true"));

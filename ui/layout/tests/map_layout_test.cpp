@@ -275,10 +275,10 @@ TEST(MapLayout, GivesTheSameMapTheSamePlaces) {
 TEST(MapLayout, LiesWiderThanHigh) {
     for (const TestMap& map : {BuiltIn(), Grid(1, 12), Countries(60, 9), Random(30, 0.2, 10)}) {
         const Positions at = LayOutMap(map.Regions, map.Lines);
-        const auto [left, right] = std::minmax_element(
-            at.begin(), at.end(), [](Point a, Point b) { return a.X < b.X; });
-        const auto [top, bottom] = std::minmax_element(
-            at.begin(), at.end(), [](Point a, Point b) { return a.Y < b.Y; });
+        const auto [left, right] =
+            std::minmax_element(at.begin(), at.end(), [](Point a, Point b) { return a.X < b.X; });
+        const auto [top, bottom] =
+            std::minmax_element(at.begin(), at.end(), [](Point a, Point b) { return a.Y < b.Y; });
         EXPECT_GE(right->X - left->X, bottom->Y - top->Y) << map.Name;
     }
 }
