@@ -24,8 +24,8 @@ constexpr double Margin = LargestRadius + 3;
 // One way drawn up to this much larger than the other.
 constexpr double Stretch = 2;
 
-const QColor SolidLine(80, 80, 80);
-const QColor FaintLine(160, 160, 160);
+const QColor SolidLine(60, 60, 60);
+const QColor FaintLine(175, 175, 175);
 const QColor DiscEdge(60, 60, 60);
 
 } // namespace
