@@ -96,6 +96,20 @@ void PaintHundredRegions(benchmark::State& state) {
 }
 BENCHMARK(PaintHundredRegions)->Unit(benchmark::kMillisecond);
 
+// "Обновить таблицы" after one border more or less at 100 regions: the new map laid out for the
+// picture, and painted.
+void RefreshChangedMapAtHundred(benchmark::State& state) {
+    const auto window = WindowWithHundredRegions();
+    bool marked = false;
+    for (auto _ : state) {
+        marked = !marked;
+        window->StringGrid1->SetCells(100, 1, marked ? "1" : "");
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        window->repaint();
+    }
+}
+BENCHMARK(RefreshChangedMapAtHundred)->Unit(benchmark::kMillisecond);
+
 // New colours for 100 regions shown, as a long run's progress does: the picture repainted.
 void RecolourHundredRegions(benchmark::State& state) {
     const auto window = WindowWithHundredRegions();
