@@ -2,9 +2,11 @@
 #include "unit1.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <random>
 
 // What the user waits for in the window: painting included, on the offscreen platform.
 
@@ -59,6 +61,69 @@ void RefreshAtHundred(benchmark::State& state) {
     }
 }
 BENCHMARK(RefreshAtHundred)->Unit(benchmark::kMillisecond);
+
+// A map of 100 regions with 248 borders, coloured from 1 to 4, in the picture as the window
+// shows it at start.
+std::unique_ptr<TForm1> WindowWithHundredRegions() {
+    auto window = OpenWindow();
+    std::mt19937 random(4);
+    std::bernoulli_distribution border(0.05);
+    for (int c = 1; c <= MaxVertexCount; ++c) {
+        for (int r = 1; r <= MaxVertexCount; ++r) {
+            window->StringGrid1->SetCells(c, r, c > r && border(random) ? "1" : "");
+        }
+    }
+    SetCount(*window, 100);
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    for (int c = 1; c <= 100; ++c) {
+        window->StringGrid2->SetCells(c, 1, QString::number(c % 4 + 1));
+    }
+    window->MapPicture1->ShowColours();
+    window->repaint();
+    return window;
+}
+
+// The whole picture of 100 regions painted afresh, lines, discs and numbers, as after a resize
+// or a zoom.
+void PaintHundredRegions(benchmark::State& state) {
+    const auto window = WindowWithHundredRegions();
+    MapPicture* picture = window->MapPicture1;
+    QImage image(picture->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        picture->Render(painter, picture->size(), true);
+    }
+}
+BENCHMARK(PaintHundredRegions)->Unit(benchmark::kMillisecond);
+
+// "Обновить таблицы" after one border more or less at 100 regions: the new map laid out for the
+// picture, and painted.
+void RefreshChangedMapAtHundred(benchmark::State& state) {
+    const auto window = WindowWithHundredRegions();
+    bool marked = false;
+    for (auto _ : state) {
+        marked = !marked;
+        window->StringGrid1->SetCells(100, 1, marked ? "1" : "");
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        window->repaint();
+    }
+}
+BENCHMARK(RefreshChangedMapAtHundred)->Unit(benchmark::kMillisecond);
+
+// New colours for 100 regions shown, as a long run's progress does: the picture repainted.
+void RecolourHundredRegions(benchmark::State& state) {
+    const auto window = WindowWithHundredRegions();
+    int shift = 0;
+    for (auto _ : state) {
+        ++shift;
+        for (int c = 1; c <= 100; ++c) {
+            window->StringGrid2->SetCells(c, 1, QString::number((c + shift) % 4 + 1));
+        }
+        window->MapPicture1->ShowColours();
+        window->MapPicture1->repaint();
+    }
+}
+BENCHMARK(RecolourHundredRegions)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -65,6 +65,7 @@ void ShowReport(TForm1& form, const ReportStore& report) {
     for (int c = 1; c < static_cast<int>(report.Colours.size()); ++c) {
         form.StringGrid2->SetCells(c, 1, QString::number(report.Colours[c]));
     }
+    form.MapPicture1->ShowColours();
 }
 
 } // namespace
@@ -90,6 +91,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     }
     Panel1->setMinimumWidth(Label3->x() + buttons + ProgressRightMargin);
     Panel1->installEventFilter(this);
+    MapPicture1->Cover(StringGrid2);
     Create();
 }
 
@@ -112,6 +114,7 @@ void TForm1::PlaceRunProgress() {
 void TForm1::FormCreate() {
     Button2->click();
     LoadBuiltInMap();
+    MapPicture1->ShowMap(Adjacency);
     for (int c = 1; c <= VertexCount; ++c) {
         for (int r = 1; r <= VertexCount; ++r) {
             StringGrid1->SetCells(c, r, Adjacency[c][r] != 0 ? "1" : "");
@@ -171,6 +174,7 @@ void TForm1::Button2Click() {
             Adjacency[c][r] = StringGrid1->Cells(c, r).isEmpty() ? 0 : 1;
         }
     }
+    MapPicture1->ShowMap(Adjacency);
     Button1->setEnabled(true);
 }
 
@@ -302,6 +306,7 @@ bool TForm1::OpenMap(const QString& path) {
     for (int c = 1; c <= MaxVertexCount; ++c) {
         StringGrid2->SetCells(c, 1, "");
     }
+    MapPicture1->ShowColours();
     ShowFileInTitle(path);
     return true;
 }

@@ -1,0 +1,142 @@
+#include "picture_fixture.h"
+
+#include "map_model.h"
+#include "run_progress.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Distance(QPointF a, QPointF b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double length = QPointF::dotProduct(ab, ab);
+    const double t =
+        length > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length, 0.0, 1.0) : 0.0;
+    return Distance(p, a + t * ab);
+}
+
+// The darkest pixel around a point of the picture, by lightness.
+int Darkest(const QImage& shot, QPointF at) {
+    const double ratio = shot.devicePixelRatio();
+    const int x = static_cast<int>(std::round(at.x() * ratio));
+    const int y = static_cast<int>(std::round(at.y() * ratio));
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (shot.valid(x + dx, y + dy)) {
+                darkest = std::min(darkest, QColor(shot.pixel(x + dx, y + dy)).lightness());
+            }
+        }
+    }
+    return darkest;
+}
+
+} // namespace
+
+void PictureFixture::DrawMap(int n, const std::vector<std::pair<int, int>>& marks) {
+    for (int c = 1; c <= MaxVertexCount; ++c) {
+        for (int r = 1; r <= MaxVertexCount; ++r) {
+            window->StringGrid1->SetCells(c, r, "");
+        }
+    }
+    for (const auto& [c, r] : marks) {
+        window->StringGrid1->SetCells(c, r, "1");
+    }
+    SetCount(n);
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+}
+
+void PictureFixture::SetCount(int n) {
+    while (VertexCount != n) {
+        QTest::keyClick(window->Edit1, VertexCount < n ? Qt::Key_Up : Qt::Key_Down);
+    }
+}
+
+void PictureFixture::RunToTheEnd() {
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    if (window->RunProgress1->isVisible()) {
+        QTest::mouseClick(window->RunProgress1->findChild<QPushButton*>("FinishButton"),
+                          Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Label2->text() == "Готово!"; }, 10000));
+}
+
+QImage PictureFixture::Shot() const {
+    return Picture()->grab().toImage();
+}
+
+QColor PictureFixture::DiscFill(const QImage& shot, const MapScene::Placement& placement,
+                                int region) const {
+    // Below the number, inside the edge.
+    const QPointF at =
+        placement.Centres[region] + QPointF(0, placement.Numbers ? 0.7 * placement.Radius : 0);
+    const double ratio = shot.devicePixelRatio();
+    return shot.pixelColor(static_cast<int>(std::round(at.x() * ratio)),
+                           static_cast<int>(std::round(at.y() * ratio)));
+}
+
+PictureFixture::Drawn PictureFixture::Expected(int a, int b) {
+    const int high = std::max(a, b);
+    const int low = std::min(a, b);
+    return Adjacency[high][low] != 0   ? Drawn::Solid
+           : Adjacency[low][high] != 0 ? Drawn::Dashed
+                                       : Drawn::None;
+}
+
+PictureFixture::Drawn PictureFixture::Joins(const QImage& shot,
+                                            const MapScene::Placement& placement, int a,
+                                            int b) const {
+    const int n = static_cast<int>(placement.Centres.size()) - 1;
+    const QPointF from = placement.Centres[a];
+    const QPointF to = placement.Centres[b];
+    const double length = Distance(from, to);
+    const double r = placement.Radius;
+    std::vector<std::pair<int, int>> others;
+    for (int u = 1; u <= n; ++u) {
+        for (int v = u + 1; v <= n; ++v) {
+            if (Expected(u, v) != Drawn::None && !(u == std::min(a, b) && v == std::max(a, b))) {
+                others.emplace_back(u, v);
+            }
+        }
+    }
+    int samples = 0;
+    int dark = 0;
+    int marked = 0;
+    for (double s = r + 3; s < length - r - 3; s += 1) {
+        const QPointF at = from + (to - from) * (s / length);
+        bool clear = true;
+        for (int v = 1; v <= n && clear; ++v) {
+            clear = v == a || v == b || Distance(at, placement.Centres[v]) > r + 3;
+        }
+        for (const auto& [u, v] : others) {
+            if (!clear) {
+                break;
+            }
+            clear = DistanceToSegment(at, placement.Centres[u], placement.Centres[v]) > 4.5;
+        }
+        if (!clear || !shot.rect().contains((at * shot.devicePixelRatio()).toPoint())) {
+            continue;
+        }
+        ++samples;
+        const int darkest = Darkest(shot, at);
+        dark += darkest < 160;
+        marked += darkest < 240;
+    }
+    if (samples < 5) {
+        return Drawn::Unread;
+    }
+    if (dark >= 0.9 * samples) {
+        return Drawn::Solid;
+    }
+    if (dark == 0 && marked >= 0.3 * samples) {
+        return Drawn::Dashed;
+    }
+    return marked <= 0.05 * samples ? Drawn::None : Drawn::Dashed;
+}
