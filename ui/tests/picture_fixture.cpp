@@ -40,25 +40,6 @@ int Darkest(const QImage& shot, QPointF at) {
 
 } // namespace
 
-void PictureFixture::DrawMap(int n, const std::vector<std::pair<int, int>>& marks) {
-    for (int c = 1; c <= MaxVertexCount; ++c) {
-        for (int r = 1; r <= MaxVertexCount; ++r) {
-            window->StringGrid1->SetCells(c, r, "");
-        }
-    }
-    for (const auto& [c, r] : marks) {
-        window->StringGrid1->SetCells(c, r, "1");
-    }
-    SetCount(n);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
-}
-
-void PictureFixture::SetCount(int n) {
-    while (VertexCount != n) {
-        QTest::keyClick(window->Edit1, VertexCount < n ? Qt::Key_Up : Qt::Key_Down);
-    }
-}
-
 void PictureFixture::RunToTheEnd() {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     if (window->RunProgress1->isVisible()) {

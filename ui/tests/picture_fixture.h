@@ -4,8 +4,6 @@
 #include "window_fixture.h"
 
 #include <QImage>
-#include <utility>
-#include <vector>
 
 // The window with ways to draw a map as a user does and to read the picture's pixels back.
 class PictureFixture : public WindowFixture {
@@ -15,10 +13,6 @@ protected:
 
     MapPicture* Picture() const { return window->MapPicture1; }
 
-    // Redraws the grid as a map of n regions with just these marks (column, row), then refreshes
-    // the tables.
-    void DrawMap(int n, const std::vector<std::pair<int, int>>& marks);
-    void SetCount(int n);
     // Presses Ok and waits for "Готово!", skipping a long run to its final result.
     void RunToTheEnd();
 
