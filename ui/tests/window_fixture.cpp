@@ -3,6 +3,7 @@
 #include "map_model.h"
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -72,6 +73,17 @@ void WindowFixture::StartLongRun() {
     DrawMap(40, {{2, 1}});
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     ASSERT_TRUE(window->RunProgress1->isVisible());
+}
+
+void WindowFixture::DragSplitter(int dy) {
+    QWidget* bar = window->Splitter1;
+    const QPoint grip(bar->width() / 2, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, dy)),
+                     QPointF(bar->mapToGlobal(grip + QPoint(0, dy))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, dy));
 }
 
 void WindowFixture::WaitForAccessKeyPresses() {

@@ -32,6 +32,8 @@ protected:
     // Ok on a map of 40 regions with one border, whose run takes hours: its progress shows
     // until it is stopped.
     void StartLongRun();
+    // Drags the bar under the adjacency grid by dy and lets go.
+    void DragSplitter(int dy);
     // Until no button shows the press of its access key, so that the press has done what it does.
     void WaitForAccessKeyPresses();
 

@@ -109,15 +109,8 @@ TEST_F(WindowPicture, LiesOverTheResultGridBelowItsColourRow) {
         ExpectOverTheEmptyPart("window " + std::to_string(size.width()) + "x" +
                                std::to_string(size.height()));
     }
-    QWidget* bar = window->Splitter1;
     for (const int dy : {-200, 150}) {
-        const QPoint grip(bar->width() / 2, bar->height() / 2);
-        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
-        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, dy)),
-                         QPointF(bar->mapToGlobal(grip + QPoint(0, dy))), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &move);
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, dy));
+        DragSplitter(dy);
         ExpectOverTheEmptyPart("splitter moved by " + std::to_string(dy));
     }
 }

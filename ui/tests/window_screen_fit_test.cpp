@@ -22,18 +22,6 @@ protected:
                 << when << ", window " << window->width() << "x" << window->height();
         }
     }
-
-    // Drags the bar under the adjacency grid by dy and lets go.
-    void DragSplitter(int dy) {
-        QWidget* bar = window->Splitter1;
-        const QPoint grip(bar->width() / 2, bar->height() / 2);
-        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
-        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, dy)),
-                         QPointF(bar->mapToGlobal(grip + QPoint(0, dy))), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &move);
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, dy));
-    }
 };
 
 TEST_F(WindowOnScreen, RunsOnTheScreenItWasGiven) {
