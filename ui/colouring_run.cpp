@@ -15,11 +15,14 @@ ColouringRun::ColouringRun(QObject* parent) : QObject(parent) {
 }
 
 ColouringRun::~ColouringRun() {
-    // A stop asks whatever search runs now, so only a run still searching may ask it.
-    if (worker_ != nullptr && !ended_.load(std::memory_order_acquire)) {
-        Stop();
-        // Through ended_, like every other reader, so that what the worker wrote is ordered
-        // before what follows by the run's own atomics and not only by QThread's lock.
+    if (worker_ != nullptr) {
+        // A stop asks whatever search runs now, so only a run still searching may ask it.
+        if (!ended_.load(std::memory_order_acquire)) {
+            Stop();
+        }
+        // Until the thread has finished, which may be a moment after ended_ is set, and through
+        // ended_, like every other reader, so that what the worker wrote is ordered before what
+        // follows by the run's own atomics and not only by QThread's lock.
         Wait(-1);
     }
     if (Running == this) {
@@ -62,9 +65,11 @@ void ColouringRun::Work() {
     }
     {
         const std::lock_guard lock(snapshotMutex_);
-        ended_.store(true, std::memory_order_release);
+        searched_ = true;
     }
     snapshotFilled_.notify_all();
+    // The worker's last touch of the run: whoever sees it may delete the run.
+    ended_.store(true, std::memory_order_release);
 }
 
 void ColouringRun::Deliver(const ColouringReport& report) {
@@ -91,8 +96,7 @@ ReportStore ColouringRun::Current(int milliseconds) {
     std::unique_lock lock(snapshotMutex_);
     snapshotWanted_.store(true, std::memory_order_relaxed);
     snapshotFilled_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] {
-        return !snapshotWanted_.load(std::memory_order_relaxed) ||
-               ended_.load(std::memory_order_acquire);
+        return !snapshotWanted_.load(std::memory_order_relaxed) || searched_;
     });
-    return ended_.load(std::memory_order_acquire) ? store_ : snapshot_;
+    return searched_ ? store_ : snapshot_;
 }

@@ -59,5 +59,7 @@ private:
     std::mutex snapshotMutex_;
     std::condition_variable snapshotFilled_;
     ReportStore snapshot_;
+    // Set by the worker under the same lock once store_ holds the run's result.
+    bool searched_ = false;
     std::atomic<bool> snapshotWanted_{true};
 };

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <atomic>
 #include <cmath>
 
 namespace {
@@ -218,12 +217,11 @@ TEST_F(WindowRun, ClosingDuringARunStopsItAndWaitsForIt) {
     StartLongRun();
     QPointer<QThread> worker = window->findChild<QThread*>();
     ASSERT_NE(worker, nullptr);
-    std::atomic<bool> ended = false;
-    QObject::connect(
-        worker, &QThread::finished, worker, [&] { ended = true; }, Qt::DirectConnection);
     window->close();
-    EXPECT_TRUE(ended);
+    // Gone with its run, which Qt allows a thread only once it has finished, and its search has
+    // come back through its stop, which closes the colours it had opened.
     EXPECT_TRUE(worker.isNull());
+    EXPECT_EQ(ColourCount, 1);
     EXPECT_TRUE(StopRequested());
 }
 
