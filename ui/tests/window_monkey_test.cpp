@@ -31,6 +31,8 @@ void RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool trac
     std::uint64_t steps = 0;
     int runs = 0;
     int longRuns = 0;
+    ResultChecks checks;
+    int referenceSequences = 0;
     for (const std::uint64_t seed : seeds) {
         // Names the sequence a crash happened in.
         std::printf("sequence with seed %llu\n", static_cast<unsigned long long>(seed));
@@ -39,6 +41,10 @@ void RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool trac
         steps += outcome.Steps.size();
         runs += outcome.Runs;
         longRuns += outcome.LongRuns;
+        checks.CompletedByReference += outcome.Checks.CompletedByReference;
+        checks.CompletedByProperties += outcome.Checks.CompletedByProperties;
+        checks.StoppedByProperties += outcome.Checks.StoppedByProperties;
+        referenceSequences += outcome.Checks.CompletedByReference > 0;
         if (!outcome.Failure.empty()) {
             std::string list;
             for (std::size_t i = 0; i < outcome.Steps.size(); ++i) {
@@ -55,6 +61,11 @@ void RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool trac
     }
     std::printf("%zu sequences, %llu steps, %d runs, %d of them long\n", seeds.size(),
                 static_cast<unsigned long long>(steps), runs, longRuns);
+    std::printf("results checked: %d completed runs against the literal search and %d by "
+                "properties, in %d sequences against the literal search; %d stopped runs by "
+                "properties\n",
+                checks.CompletedByReference, checks.CompletedByProperties, referenceSequences,
+                checks.StoppedByProperties);
     testing::Test::RecordProperty("sequences", static_cast<int>(seeds.size()));
     testing::Test::RecordProperty("steps", static_cast<int>(steps));
     testing::Test::RecordProperty("runs", runs);
