@@ -25,8 +25,15 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback) {
     return ok ? value : fallback;
 }
 
+// Of a shard's sequences, the ones whose results the literal search checked at least once.
+struct Share {
+    int Sequences = 0;
+    int CheckedByReference = 0;
+    bool Failed = false;
+};
+
 // Runs the sequences and reports each that breaks a rule with its seed and steps.
-void RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool trace) {
+Share RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool trace) {
     int failures = 0;
     std::uint64_t steps = 0;
     int runs = 0;
@@ -70,7 +77,14 @@ void RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool trac
     testing::Test::RecordProperty("steps", static_cast<int>(steps));
     testing::Test::RecordProperty("runs", runs);
     testing::Test::RecordProperty("long_runs", longRuns);
+    testing::Test::RecordProperty("completed_by_reference", checks.CompletedByReference);
+    testing::Test::RecordProperty("completed_by_properties", checks.CompletedByProperties);
+    testing::Test::RecordProperty("stopped_by_properties", checks.StoppedByProperties);
+    return {static_cast<int>(seeds.size()), referenceSequences, failures > 0};
 }
+
+// Fewer sequences than this may by chance have too few runs that end at once.
+constexpr int SequencesForShare = 10;
 
 int Events() {
     return static_cast<int>(Setting("MONKEY_EVENTS", MONKEY_DEFAULT_EVENTS));
@@ -92,13 +106,21 @@ TEST_P(WindowMonkey, KeepsTheWindowsRules) {
     for (std::uint64_t i = GetParam(); i < count; i += Shards) {
         seeds.push_back(first + i);
     }
-    RunSequences(seeds, Events(), qEnvironmentVariableIsSet("MONKEY_TRACE"));
+    const Share share = RunSequences(seeds, Events(), qEnvironmentVariableIsSet("MONKEY_TRACE"));
+    // Most sequences have runs small enough for the literal search's budget; if they stopped
+    // having them, the results would be checked by their properties alone.
+    if (!share.Failed && share.Sequences >= SequencesForShare) {
+        EXPECT_GE(2 * share.CheckedByReference, share.Sequences)
+            << "the literal search checked results in only " << share.CheckedByReference << " of "
+            << share.Sequences << " sequences";
+    }
 }
 
 // Sequences of 200 steps that found bugs, kept whatever range of seeds the others cover. With
 // the fix for an access key pressing a disabled Ok undone, seeds 1 and 11 crash on a run over
 // a model sized for another count and seed 10 starts a run from a disabled Ok; with the fix
-// for the run's buttons in a narrow window undone, seeds 2 and 19 cannot reach "Стоп".
+// for the run's buttons in a narrow window undone, seeds 11 and 19 find "Стоп" cut off by its
+// panel (seed 2, which found it first, no longer does).
 TEST(WindowMonkeyRegression, SequencesThatFoundBugs) {
     if (qEnvironmentVariableIsSet("MONKEY_SEED")) {
         GTEST_SKIP() << "replaying one sequence";
