@@ -177,29 +177,46 @@ MonkeyOutcome RunMonkey(std::uint64_t seed, int events, bool trace) {
         }
     }
     const auto running = [&] { return runs.Working() > 0 || window->Label2->text() == Analysing; };
-    bool closed = false;
-    if (running() && std::bernoulli_distribution(0.5)(random)) {
-        // Where a rule broken earlier left the button out of reach, Esc it is.
-        take({"click Стоп, or Esc where it cannot be reached", [&] {
-                  QWidget* stop = window->RunProgress1->findChild<QPushButton*>("StopButton");
-                  if (!QTest::qWaitFor([&] { return stop->isVisible() || !running(); },
-                                       EndLimitMilliseconds) ||
-                      !stop->isVisible()) {
-                      return;
-                  }
-                  const QPoint at = stop->mapTo(window.get(), stop->rect().center());
-                  if (window->childAt(at) == stop) {
-                      mouse.Press(at, Qt::LeftButton, Qt::NoModifier);
-                      mouse.Release(at, Qt::LeftButton, Qt::NoModifier);
-                  } else {
-                      QWidget* focus = QApplication::focusWidget();
-                      QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_Escape);
-                  }
-              }});
-    } else if (std::bernoulli_distribution(0.3)(random) || running()) {
-        take({"close the window", [&] { window->close(); }});
-        closed = true;
+    // A run still going is stopped, skipped to its final result or has the window closed on it;
+    // a window between runs is sometimes closed too.
+    enum Ending { Stop, Finish, Close, Leave };
+    Ending ending = Leave;
+    if (running()) {
+        ending = static_cast<Ending>(std::discrete_distribution<int>({1, 1, 1})(random));
+    } else if (std::bernoulli_distribution(0.3)(random)) {
+        ending = Close;
     }
+    // Where a rule broken earlier left the button out of reach, Esc stops the run instead.
+    const auto press = [&](const char* name) {
+        QWidget* button = window->RunProgress1->findChild<QPushButton*>(name);
+        if (!QTest::qWaitFor([&] { return button->isVisible() || !running(); },
+                             EndLimitMilliseconds) ||
+            !button->isVisible()) {
+            return;
+        }
+        const QPoint at = button->mapTo(window.get(), button->rect().center());
+        if (window->childAt(at) == button) {
+            mouse.Press(at, Qt::LeftButton, Qt::NoModifier);
+            mouse.Release(at, Qt::LeftButton, Qt::NoModifier);
+        } else {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_Escape);
+        }
+    };
+    switch (ending) {
+    case Stop:
+        take({"click Стоп", [&] { press("StopButton"); }});
+        break;
+    case Finish:
+        take({"click К итогу", [&] { press("FinishButton"); }});
+        break;
+    case Close:
+        take({"close the window", [&] { window->close(); }});
+        break;
+    case Leave:
+        break;
+    }
+    const bool closed = ending == Close;
     take({"wait for the run to end", [&] {
               (void)QTest::qWaitFor([&] { return runs.Working() == 0 && (closed || !running()); },
                                     EndLimitMilliseconds);

@@ -11,11 +11,12 @@
 // end is stopped, or the window closed on it.
 
 // How the results of the runs were checked as the window showed their end. A run that ended
-// complete within the window's wait is checked against the literal search's last report where
-// that search ends within its budget; any other run's result by the properties every report of
-// the search has.
+// complete within the window's wait against the literal search's last report where that search
+// ends within its budget; another completed run against the last report found from the literal
+// search's first; any other by the properties every report of the search has.
 struct ResultChecks {
     int CompletedByReference = 0;
+    int CompletedFromFirstReport = 0;
     int CompletedByProperties = 0;
     int StoppedByProperties = 0;
 };

@@ -4,6 +4,7 @@
 #include "map_model.h"
 #include "reference_search.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -59,6 +60,35 @@ void Keep(const ColouringReport& report) {
 
 struct FirstReported {};
 
+// Colours regions d..n after colours[1..d-1], each with the greatest colour up to k that leaves a
+// completion; false when none does or the steps run out, which `left` then shows.
+bool Greatest(int d, int n, int k, const Matrix& adjacency, std::vector<int>& colours,
+              std::uint64_t& left) {
+    if (left == 0) {
+        return false;
+    }
+    --left;
+    if (d > n) {
+        return true;
+    }
+    for (int c = k; c >= 1; --c) {
+        bool free = true;
+        for (int b = 1; b < d && free; ++b) {
+            free = adjacency[d][b] != 1 || colours[b] != c;
+        }
+        if (free) {
+            colours[d] = c;
+            if (Greatest(d + 1, n, k, adjacency, colours, left)) {
+                return true;
+            }
+        }
+        if (left == 0) {
+            return false;
+        }
+    }
+    return false;
+}
+
 void KeepFirst(const ColouringReport& report) {
     Keep(report);
     throw FirstReported{};
@@ -82,6 +112,26 @@ std::optional<Colouring> ReferenceFirstReport(int n, const Matrix& adjacency, st
         run.Within(calls);
     } catch (const FirstReported&) {
         return Kept;
+    }
+    return std::nullopt;
+}
+
+std::optional<Colouring> LastReportFromFirst(int n, const Matrix& adjacency, const Colouring& first,
+                                             std::uint64_t calls) {
+    std::uint64_t left = calls;
+    for (int k = 1; k <= first.ColourCount; ++k) {
+        const auto opened = std::find(first.Colours.begin() + 1, first.Colours.end(), k);
+        if (opened == first.Colours.end()) {
+            return std::nullopt;
+        }
+        Colouring last{k, first.Colours};
+        if (Greatest(static_cast<int>(opened - first.Colours.begin()) + 1, n, k, adjacency,
+                     last.Colours, left)) {
+            return last;
+        }
+        if (left == 0) {
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }

@@ -91,6 +91,11 @@ std::string Improper(const TForm1& window, const Colouring& shown, const RunStar
     return {};
 }
 
+bool Differs(const Colouring& a, const Colouring& b, int n) {
+    return a.ColourCount != b.ColourCount ||
+           !std::equal(a.Colours.begin() + 1, a.Colours.begin() + n + 1, b.Colours.begin() + 1);
+}
+
 } // namespace
 
 WindowRules::WindowRules(TForm1& window, const RunWatch& runs, const Mouse& mouse)
@@ -239,44 +244,67 @@ std::string WindowRules::RunEnded(const RunStart& start) {
     return window_.Label2->text() == Completed ? CompletedResult(start) : StoppedResult(start);
 }
 
-std::string WindowRules::ImproperResult(const RunStart& start, const std::string& when) {
+// A completed run shows the search's last report: the literal search's, for a run that ended
+// within the window's wait (a longer one would take the literal search, some ten times slower,
+// seconds); for the others, the one found from the literal search's first report, where that is
+// found within the budget. That one is checked against the literal search's wherever both are
+// known, which keeps its reasoning honest.
+std::string WindowRules::CompletedResult(const RunStart& start) {
     const Colouring shown = Shown(window_, start.Count);
-    const std::string improper = Improper(
-        window_, shown, start, ReferenceFirstReport(start.Count, start.Adjacency, ReferenceCalls));
-    return improper.empty() ? improper : improper + " " + when;
+    const std::optional<Colouring> first =
+        ReferenceFirstReport(start.Count, start.Adjacency, ReferenceCalls);
+    const std::optional<Colouring> derived =
+        first.has_value()
+            ? LastReportFromFirst(start.Count, start.Adjacency, *first, ReferenceCalls)
+            : std::nullopt;
+    if (!start.Long) {
+        if (const std::optional<Colouring> last =
+                ReferenceLastReport(start.Count, start.Adjacency, ReferenceCalls);
+            last.has_value()) {
+            ++checks_.CompletedByReference;
+            if (derived.has_value() && Differs(*derived, *last, start.Count)) {
+                return "the last report found from the first is not the literal search's";
+            }
+            return Unlike(shown, *last, start.Count, "the literal search's last report");
+        }
+    }
+    if (const std::string improper = Improper(window_, shown, start, first); !improper.empty()) {
+        return improper + " after a completed run";
+    }
+    if (derived.has_value()) {
+        ++checks_.CompletedFromFirstReport;
+        return Unlike(shown, *derived, start.Count, "the last report found from the first");
+    }
+    ++checks_.CompletedByProperties;
+    return {};
 }
 
-// A completed run shows the search's last report. Only a run that ended within the window's wait
-// is worth giving to the literal search, some ten times slower, within its budget.
-std::string WindowRules::CompletedResult(const RunStart& start) {
-    const std::optional<Colouring> last =
-        start.Long ? std::nullopt
-                   : ReferenceLastReport(start.Count, start.Adjacency, ReferenceCalls);
-    if (!last.has_value()) {
-        ++checks_.CompletedByProperties;
-        return ImproperResult(start, "after a completed run");
-    }
-    ++checks_.CompletedByReference;
-    const Colouring shown = Shown(window_, start.Count);
-    if (shown.ColourCount != last->ColourCount) {
+// How the window's result differs from the expected one; empty if it does not.
+std::string WindowRules::Unlike(const Colouring& shown, const Colouring& expected, int n,
+                                const std::string& what) const {
+    if (shown.ColourCount != expected.ColourCount) {
         return "Label3 reads \"" + Text(window_.Label3->text()) + "\" after a run, not \"" +
-               Text(CountPrefix) + std::to_string(last->ColourCount) + "\"";
+               Text(CountPrefix) + std::to_string(expected.ColourCount) + "\" as in " + what;
     }
-    for (int c = 1; c <= start.Count; ++c) {
-        if (shown.Colours[c] != last->Colours[c]) {
+    for (int c = 1; c <= n; ++c) {
+        if (shown.Colours[c] != expected.Colours[c]) {
             return "region " + std::to_string(c) + " shows colour \"" +
                    Text(window_.StringGrid2->Cells(c, 1)) + "\" after a run, not " +
-                   std::to_string(last->Colours[c]);
+                   std::to_string(expected.Colours[c]) + " as in " + what;
         }
     }
     return {};
 }
 
 // A stopped run shows a report of its search. Stops come only after the window's wait, by which
-// the search has made millions of calls: beyond the literal search's budget.
+// the search has made millions of calls: beyond the literal search's budget, so that report is
+// known only by the properties every report has.
 std::string WindowRules::StoppedResult(const RunStart& start) {
     ++checks_.StoppedByProperties;
-    return ImproperResult(start, "after a stop");
+    const Colouring shown = Shown(window_, start.Count);
+    const std::string improper = Improper(
+        window_, shown, start, ReferenceFirstReport(start.Count, start.Adjacency, ReferenceCalls));
+    return improper.empty() ? improper : improper + " after a stop";
 }
 
 std::string WindowRules::Refreshed() const {

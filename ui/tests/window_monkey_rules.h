@@ -10,6 +10,7 @@
 class Mouse;
 class RunWatch;
 class TForm1;
+struct Colouring;
 struct RunStart;
 
 class WindowRules : public QObject {
@@ -29,8 +30,8 @@ private:
     std::string RunEnded(const RunStart& start);
     std::string CompletedResult(const RunStart& start);
     std::string StoppedResult(const RunStart& start);
-    // The property checks of the result shown; when says after what.
-    std::string ImproperResult(const RunStart& start, const std::string& when);
+    std::string Unlike(const Colouring& shown, const Colouring& expected, int n,
+                       const std::string& what) const;
     // After "Обновить таблицы", however it was pressed.
     std::string Refreshed() const;
 

@@ -49,6 +49,7 @@ Share RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool tra
         runs += outcome.Runs;
         longRuns += outcome.LongRuns;
         checks.CompletedByReference += outcome.Checks.CompletedByReference;
+        checks.CompletedFromFirstReport += outcome.Checks.CompletedFromFirstReport;
         checks.CompletedByProperties += outcome.Checks.CompletedByProperties;
         checks.StoppedByProperties += outcome.Checks.StoppedByProperties;
         referenceSequences += outcome.Checks.CompletedByReference > 0;
@@ -68,16 +69,17 @@ Share RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool tra
     }
     std::printf("%zu sequences, %llu steps, %d runs, %d of them long\n", seeds.size(),
                 static_cast<unsigned long long>(steps), runs, longRuns);
-    std::printf("results checked: %d completed runs against the literal search and %d by "
-                "properties, in %d sequences against the literal search; %d stopped runs by "
-                "properties\n",
-                checks.CompletedByReference, checks.CompletedByProperties, referenceSequences,
-                checks.StoppedByProperties);
+    std::printf("results checked: completed runs %d against the literal search (in %d "
+                "sequences), %d against the last report found from its first, %d by properties "
+                "alone; stopped runs %d by properties\n",
+                checks.CompletedByReference, referenceSequences, checks.CompletedFromFirstReport,
+                checks.CompletedByProperties, checks.StoppedByProperties);
     testing::Test::RecordProperty("sequences", static_cast<int>(seeds.size()));
     testing::Test::RecordProperty("steps", static_cast<int>(steps));
     testing::Test::RecordProperty("runs", runs);
     testing::Test::RecordProperty("long_runs", longRuns);
     testing::Test::RecordProperty("completed_by_reference", checks.CompletedByReference);
+    testing::Test::RecordProperty("completed_from_first_report", checks.CompletedFromFirstReport);
     testing::Test::RecordProperty("completed_by_properties", checks.CompletedByProperties);
     testing::Test::RecordProperty("stopped_by_properties", checks.StoppedByProperties);
     return {static_cast<int>(seeds.size()), referenceSequences, failures > 0};
