@@ -113,13 +113,9 @@ void WindowRules::Before() {
 }
 
 std::string WindowRules::After() {
-    std::string broken = Broken();
-    endedBefore_ = runs_.Ended();
-    return broken;
-}
-
-std::string WindowRules::Broken() {
     const int n = VertexCount;
+    // The up-down keeps the count within its bounds, and the field and the model's count follow
+    // it.
     if (n < 1 || n > MaxVertexCount) {
         return "VertexCount is " + std::to_string(n);
     }
@@ -188,8 +184,10 @@ std::string WindowRules::Broken() {
             return broken;
         }
     }
-    // Wherever the window's size and the splitter leave them, the buttons that refresh, start
-    // and end a run can be clicked.
+    // Whatever the window's size and the splitter, the buttons that refresh, start and end a run
+    // lie wholly within their parents and the window and take a click at their centre: the
+    // splitter collapses only the adjacency grid above it, and the part below keeps the least
+    // height its controls need.
     if (window_.isVisible()) {
         std::vector<const QWidget*> buttons{window_.Button1, window_.Button2};
         if (progress) {
@@ -220,15 +218,15 @@ std::string WindowRules::AtRest() {
     for (const QWidget* control : std::initializer_list<const QWidget*>{
              window_.Edit1, window_.UpDown1, window_.Button2, window_.Button3, window_.Button4}) {
         if (!control->isEnabled()) {
-            return Name(control) + " is disabled after a run, status \"" +
+            return Name(control) + " is disabled between runs, status \"" +
                    Text(window_.Label2->text()) + "\"";
         }
     }
     if (window_.StringGrid1->Locked()) {
-        return "StringGrid1 is locked after a run";
+        return "StringGrid1 is locked between runs";
     }
     if (window_.RunProgress1->isVisible()) {
-        return "the progress area shows after a run";
+        return "the progress area shows between runs";
     }
     return {};
 }

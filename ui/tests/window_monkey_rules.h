@@ -25,7 +25,6 @@ public:
     const ResultChecks& Checks() const { return checks_; }
 
 private:
-    std::string Broken();
     std::string AtRest();
     std::string RunEnded(const RunStart& start);
     std::string CompletedResult(const RunStart& start);
