@@ -377,14 +377,14 @@ Monkey::Key Monkey::Either(Key a, Key b, bool anyModifiers) {
 }
 
 template <std::size_t Size> Monkey::Key Monkey::OneOf(const Key (&keys)[Size]) {
-    return keys[Uniform(0, Size - 1)];
+    return keys[Uniform(0, static_cast<int>(Size) - 1)];
 }
 
 Monkey::Key Monkey::AnyKey() {
+    // A key, or where the row has several, how to draw one.
     struct Row {
         int Weight;
-        const char* Name;
-        // The key, drawn where the row has several.
+        Key Fixed;
         Key (*Draw)(Monkey&);
     };
     static constexpr Key up{Qt::Key_Up, "Up", {}};
@@ -400,7 +400,9 @@ Monkey::Key Monkey::AnyKey() {
                                     {Qt::Key_X, "X", Qt::ControlModifier},
                                     {Qt::Key_A, "A", Qt::ControlModifier}};
     static constexpr Row rows[] = {
-        {25, "Up or Down, with the count's drift",
+        // Up or Down with the count's drift, now and then with modifiers.
+        {25,
+         {},
          [](Monkey& m) {
              Key key = m.Upwards() ? up : down;
              if (m.Chance(0.1)) {
@@ -408,61 +410,42 @@ Monkey::Key Monkey::AnyKey() {
              }
              return key;
          }},
-        {6, "Left or Right",
+        {6,
+         {},
          [](Monkey& m) {
              return m.Either({Qt::Key_Left, "Left", {}}, {Qt::Key_Right, "Right", {}}, true);
          }},
-        {3, "PageUp or PageDown",
+        {3,
+         {},
          [](Monkey& m) {
              return m.Either({Qt::Key_PageUp, "PageUp", {}}, {Qt::Key_PageDown, "PageDown", {}},
                              true);
          }},
-        {3, "Home or End",
+        {3,
+         {},
          [](Monkey& m) {
              return m.Either({Qt::Key_Home, "Home", {}}, {Qt::Key_End, "End", {}}, true);
          }},
-        {8, "Tab",
-         [](Monkey&) {
-             return Key{Qt::Key_Tab, "Tab", {}};
-         }},
-        {3, "Shift+Tab",
-         [](Monkey&) {
-             return Key{Qt::Key_Tab, "Tab", Qt::ShiftModifier};
-         }},
-        {4, "Return",
-         [](Monkey&) {
-             return Key{Qt::Key_Return, "Return", {}};
-         }},
-        {2, "keypad Enter",
-         [](Monkey&) {
-             return Key{Qt::Key_Enter, "keypad Enter", Qt::KeypadModifier};
-         }},
-        {6, "Esc",
-         [](Monkey&) {
-             return Key{Qt::Key_Escape, "Esc", {}};
-         }},
-        {4, "Space",
-         [](Monkey&) {
-             return Key{Qt::Key_Space, "Space", {}};
-         }},
-        {3, "O",
-         [](Monkey&) {
-             return Key{Qt::Key_O, "O", {}};
-         }},
-        {4, "Alt+O",
-         [](Monkey&) {
-             return Key{Qt::Key_O, "O", Qt::AltModifier};
-         }},
-        {3, "a typed character", [](Monkey& m) { return m.OneOf(typed); }},
-        {2, "an editing shortcut", [](Monkey& m) { return m.OneOf(edits); }},
-        {2, "Ctrl+Up or Ctrl+Down",
+        {8, {Qt::Key_Tab, "Tab", {}}, nullptr},
+        {3, {Qt::Key_Tab, "Tab", Qt::ShiftModifier}, nullptr},
+        {4, {Qt::Key_Return, "Return", {}}, nullptr},
+        {2, {Qt::Key_Enter, "keypad Enter", Qt::KeypadModifier}, nullptr},
+        {6, {Qt::Key_Escape, "Esc", {}}, nullptr},
+        {4, {Qt::Key_Space, "Space", {}}, nullptr},
+        {3, {Qt::Key_O, "O", {}}, nullptr},
+        {4, {Qt::Key_O, "O", Qt::AltModifier}, nullptr},
+        {3, {}, [](Monkey& m) { return m.OneOf(typed); }},
+        {2, {}, [](Monkey& m) { return m.OneOf(edits); }},
+        {2,
+         {},
          [](Monkey& m) {
              Key key = m.Either(up, down, false);
              key.Modifiers = Qt::ControlModifier;
              return key;
          }},
     };
-    return Pick(rows).Draw(*this);
+    const Row& row = Pick(rows);
+    return row.Draw != nullptr ? row.Draw(*this) : row.Fixed;
 }
 
 // What a user does to set the count: click the field and step to the number wanted. Most counts
