@@ -15,9 +15,10 @@
 
 namespace {
 
-// Calls the literal search may make for one check: about a tenth of a second of it. The runs that
-// end within the window's wait mostly take a few hundred calls, a few a million.
-constexpr std::uint64_t ReferenceCalls = 2'000'000;
+// Calls the literal search may make for one check, a few hundredths of a second of it. Most runs
+// that end within the window's wait take a few hundred calls; of the few that take more, those
+// past the budget are checked against the last report found from the first instead.
+constexpr std::uint64_t ReferenceCalls = 250'000;
 
 const QString Analysing = "Идет анализ...";
 const QString Completed = "Готово!";

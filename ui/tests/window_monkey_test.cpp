@@ -18,6 +18,8 @@ namespace {
 constexpr int Shards = 4;
 // Failures reported before a shard gives up, so that one broken rule does not flood the log.
 constexpr int MostFailures = 3;
+// Fewer sequences than this may by chance have too few runs that end at once.
+constexpr int SequencesForShare = 10;
 
 std::uint64_t Setting(const char* name, std::uint64_t fallback) {
     bool ok = false;
@@ -85,9 +87,6 @@ Share RunSequences(const std::vector<std::uint64_t>& seeds, int events, bool tra
     return {static_cast<int>(seeds.size()), referenceSequences, failures > 0};
 }
 
-// Fewer sequences than this may by chance have too few runs that end at once.
-constexpr int SequencesForShare = 10;
-
 int Events() {
     return static_cast<int>(Setting("MONKEY_EVENTS", MONKEY_DEFAULT_EVENTS));
 }
@@ -109,8 +108,8 @@ TEST_P(WindowMonkey, KeepsTheWindowsRules) {
         seeds.push_back(first + i);
     }
     const Share share = RunSequences(seeds, Events(), qEnvironmentVariableIsSet("MONKEY_TRACE"));
-    // Most sequences have runs small enough for the literal search's budget; if they stopped
-    // having them, the results would be checked by their properties alone.
+    // Most sequences have runs small enough for the literal search's budget; without them, no
+    // result would be checked against the literal search itself.
     if (!share.Failed && share.Sequences >= SequencesForShare) {
         EXPECT_GE(2 * share.CheckedByReference, share.Sequences)
             << "the literal search checked results in only " << share.CheckedByReference << " of "
