@@ -18,8 +18,9 @@ namespace {
 constexpr int Shards = 4;
 // Failures reported before a shard gives up, so that one broken rule does not flood the log.
 constexpr int MostFailures = 3;
-// Fewer sequences than this may by chance have too few runs that end at once.
+// Fewer or shorter sequences than these may by chance have too few runs that end at once.
 constexpr int SequencesForShare = 10;
+constexpr int EventsForShare = 100;
 
 std::uint64_t Setting(const char* name, std::uint64_t fallback) {
     bool ok = false;
@@ -107,10 +108,11 @@ TEST_P(WindowMonkey, KeepsTheWindowsRules) {
     for (std::uint64_t i = GetParam(); i < count; i += Shards) {
         seeds.push_back(first + i);
     }
-    const Share share = RunSequences(seeds, Events(), qEnvironmentVariableIsSet("MONKEY_TRACE"));
+    const int events = Events();
+    const Share share = RunSequences(seeds, events, qEnvironmentVariableIsSet("MONKEY_TRACE"));
     // Most sequences have runs small enough for the literal search's budget; without them, no
     // result would be checked against the literal search itself.
-    if (!share.Failed && share.Sequences >= SequencesForShare) {
+    if (!share.Failed && share.Sequences >= SequencesForShare && events >= EventsForShare) {
         EXPECT_GE(2 * share.CheckedByReference, share.Sequences)
             << "the literal search checked results in only " << share.CheckedByReference << " of "
             << share.Sequences << " sequences";
