@@ -167,7 +167,7 @@ MonkeyOutcome RunMonkey(std::uint64_t seed, int events, bool trace) {
         take(monkey.Next());
     }
 
-    // Lets go of the mouse, then ends a run still going: with "Стоп", or by closing the window.
+    // Lets go of the mouse, then ends a run still going.
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         if (mouse.Held() & button) {
             take({"release " + std::string(button == Qt::LeftButton    ? "left"
