@@ -4,8 +4,30 @@
 #include "map_model.h"
 
 #include <algorithm>
+#include <limits>
 
 ReferenceStatistics ReferenceStats;
+
+namespace {
+
+constexpr std::uint64_t NoLimit = std::numeric_limits<std::uint64_t>::max();
+// The count of calls past which ReferenceColourVertexWithin cuts the search off.
+std::uint64_t CallLimit = NoLimit;
+
+struct CallLimitReached {};
+
+// Sets the limit for one search, and lifts it however that search ends.
+struct CallLimitFor {
+    explicit CallLimitFor(std::uint64_t calls) {
+        const std::uint64_t made = ReferenceStats.Calls;
+        CallLimit = calls < NoLimit - made ? made + calls : NoLimit;
+    }
+    ~CallLimitFor() { CallLimit = NoLimit; }
+    CallLimitFor(const CallLimitFor&) = delete;
+    CallLimitFor& operator=(const CallLimitFor&) = delete;
+};
+
+} // namespace
 
 void ResetReferenceStatistics() {
     ReferenceStats = {};
@@ -13,6 +35,9 @@ void ResetReferenceStatistics() {
 
 void ReferenceColourVertex(int Depth) {
     ++ReferenceStats.Calls;
+    if (ReferenceStats.Calls > CallLimit) {
+        throw CallLimitReached{};
+    }
     ReferenceStats.DeepestDepth = std::max(ReferenceStats.DeepestDepth, Depth);
     const int N = VertexCount;
 
@@ -48,4 +73,14 @@ void ReferenceColourVertex(int Depth) {
         ReferenceColourVertex(Depth + 1);
         ColourCount = ColourCount - 1;
     }
+}
+
+bool ReferenceColourVertexWithin(int Depth, std::uint64_t calls) {
+    const CallLimitFor limit(calls);
+    try {
+        ReferenceColourVertex(Depth);
+    } catch (const CallLimitReached&) {
+        return false;
+    }
+    return true;
 }

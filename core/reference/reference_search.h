@@ -16,3 +16,8 @@ extern ReferenceStatistics ReferenceStats;
 
 void ResetReferenceStatistics();
 void ReferenceColourVertex(int Depth);
+
+// ReferenceColourVertex(Depth) allowed `calls` calls, for callers that cannot wait for a search of
+// any size: true when it returned within them; false when it was cut off at the next one, the
+// search state then left as it stood there. An exception from the report hook passes through.
+bool ReferenceColourVertexWithin(int Depth, std::uint64_t calls);

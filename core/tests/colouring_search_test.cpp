@@ -64,6 +64,33 @@ TEST(ReferenceColourVertex, BuiltInMapReachesDepth34In40298Calls) {
     EXPECT_EQ(recorder.Reports().size(), 17811u);
 }
 
+TEST(ReferenceColourVertex, WithinCallsReturnsOrIsCutOff) {
+    LoadBuiltInMap();
+    struct Case {
+        std::uint64_t Calls;
+        bool Returns;
+        // Reports made before the cut, where known; -1 where not.
+        int Reports;
+    };
+    for (const Case& c : {Case{40298, true, 17811}, Case{40297, false, -1}, Case{1, false, 0}}) {
+        ReportRecorder recorder(VertexCount);
+        SetUpRun();
+        ResetReferenceStatistics();
+        EXPECT_EQ(ReferenceColourVertexWithin(1, c.Calls), c.Returns) << c.Calls << " calls";
+        // Cut off at the call past those allowed, which is counted.
+        EXPECT_EQ(ReferenceStats.Calls, c.Returns ? c.Calls : c.Calls + 1) << c.Calls << " calls";
+        if (c.Reports >= 0) {
+            EXPECT_EQ(recorder.Reports().size(), static_cast<std::size_t>(c.Reports))
+                << c.Calls << " calls";
+        }
+    }
+    // The limit goes with the search it was given for.
+    SetUpRun();
+    ResetReferenceStatistics();
+    ReferenceColourVertex(1);
+    EXPECT_EQ(ReferenceStats.Calls, 40298u);
+}
+
 struct SmallCase {
     std::string Name;
     int N;

@@ -17,7 +17,7 @@ std::string Text(const QRect& rect) {
 
 } // namespace
 
-std::string OutOfReach(const QWidget& control) {
+std::string OutOfWindow(const QWidget& control) {
     const std::string name = control.objectName().toStdString();
     const QWidget* window = control.window();
     for (const QWidget* holder = control.parentWidget(); holder != nullptr;
@@ -28,11 +28,6 @@ std::string OutOfReach(const QWidget& control) {
                    holder->objectName().toStdString() + " of " + Text(holder->rect());
         }
     }
-    const QRect available = window->screen()->availableGeometry();
-    if (!available.contains(window->frameGeometry())) {
-        return name + ": the window's frame at " + Text(window->frameGeometry()) +
-               " leaves the screen's available area " + Text(available);
-    }
     const QPoint centre = control.mapTo(window, control.rect().center());
     const QWidget* hit = window->childAt(centre);
     if (hit != &control && !control.isAncestorOf(hit)) {
@@ -40,6 +35,17 @@ std::string OutOfReach(const QWidget& control) {
                (hit != nullptr ? hit->objectName().toStdString() : std::string("nothing"));
     }
     return {};
+}
+
+std::string OutOfReach(const QWidget& control) {
+    const QWidget* window = control.window();
+    const QRect available = window->screen()->availableGeometry();
+    if (!available.contains(window->frameGeometry())) {
+        return control.objectName().toStdString() + ": the window's frame at " +
+               Text(window->frameGeometry()) + " leaves the screen's available area " +
+               Text(available);
+    }
+    return OutOfWindow(control);
 }
 
 QList<const QWidget*> ControlsToReach(const TForm1& window) {
