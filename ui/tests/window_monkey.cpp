@@ -2,6 +2,7 @@
 
 #include "colouring_search.h"
 #include "file_prompts.h"
+#include "picture_prompts.h"
 #include "map_model.h"
 #include "run_progress.h"
 #include "unit1.h"
@@ -113,15 +114,23 @@ private:
     std::thread watcher_;
 };
 
-// For one sequence: the file buttons, which random clicks and Tab can reach, have their dialogs
-// answered at once as cancelled, so that no modal dialog waits for a hand.
+// For one sequence: the file buttons, which random clicks and Tab can reach, and the picture's
+// saving have their dialogs answered at once as cancelled, so that no modal dialog waits for a
+// hand.
 struct CancelledFilePrompts {
-    CancelledFilePrompts() : Saved(MapFilePrompts) {
+    CancelledFilePrompts() : Saved(MapFilePrompts), SavedPicture(MapPicturePrompts) {
         MapFilePrompts.ChooseToOpen = [](QWidget*, const QString&) { return QString(); };
         MapFilePrompts.ChooseToSave = [](QWidget*, const QString&) { return QString(); };
+        MapPicturePrompts.ChooseToSave = [](QWidget*, const QString&, const QString&) {
+            return QString();
+        };
     }
-    ~CancelledFilePrompts() { MapFilePrompts = Saved; }
+    ~CancelledFilePrompts() {
+        MapFilePrompts = Saved;
+        MapPicturePrompts = SavedPicture;
+    }
     FilePrompts Saved;
+    PicturePrompts SavedPicture;
 };
 
 } // namespace
