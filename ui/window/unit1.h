@@ -40,7 +40,6 @@ public slots:
     void Button4Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -52,8 +51,6 @@ private:
     void LockForRun(bool locked);
     // The latest colouring of the active run and how far it has come.
     void ShowRun(const ReportStore& latest);
-    // Keeps the progress area's buttons inside its panel however narrow the window gets.
-    void PlaceRunProgress();
     // The title names the file while one is open.
     void ShowFileInTitle(const QString& path);
     // The colour count and row of a report, and its colours in the picture.
@@ -66,8 +63,6 @@ private:
     // The title as designed, and the file last opened or saved, which the title then names.
     QString DesignedTitle;
     QString CurrentFile;
-    // The progress area's left edge as designed, which it keeps while the panel is wide enough.
-    int ProgressLeft = 0;
 };
 
 extern TForm1* Form1;
