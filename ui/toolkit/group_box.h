@@ -17,6 +17,11 @@ public:
     explicit GroupBox(QWidget* parent = nullptr);
 
     QSize minimumSizeHint() const override;
+    // To the layouts around it, its height never depends on its width, even where its contents'
+    // does: its least height is what they need at their narrowest, and it lays them out for
+    // whatever height it gets. Qt's box layouts would take a height for a width as the least
+    // height, and ask the window for the room the contents would like rather than what they need.
+    bool hasHeightForWidth() const override { return false; }
 
 protected:
     bool event(QEvent* event) override;

@@ -184,12 +184,17 @@ QSize RunProgress::minimumSizeHint() const {
 
 void RunProgress::Arrange() {
     const Places places = PlacesFor(width(), height());
-    // Wrapped texts only where they go one under the other; a label set to wrap asks its parent
-    // for room again, which brings it here, so only a change is made.
+    // Wrapped texts only where they go one under the other; a label set anew asks its parent for
+    // room again, which brings it here, so only a change is made.
     const bool wrap = width() < RowsWidth();
+    // Wrapped, a text starts at the top of the room kept for its longest.
+    const Qt::Alignment alignment = Qt::AlignLeft | (wrap ? Qt::AlignTop : Qt::AlignVCenter);
     for (QLabel* label : {left_, found_}) {
         if (label->wordWrap() != wrap) {
             label->setWordWrap(wrap);
+        }
+        if (label->alignment() != alignment) {
+            label->setAlignment(alignment);
         }
     }
     bar_->setVisible(!places.Bar.isNull());
