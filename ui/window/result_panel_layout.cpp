@@ -96,17 +96,22 @@ ResultPanelLayout::Places ResultPanelLayout::PlacesFor(int width) const {
     return places;
 }
 
+int ResultPanelLayout::LeastWidth() const {
+    return std::max(LabelsRight(), designedCount_.x() + progress_->minimumSizeHint().width()) +
+           ProgressMargin;
+}
+
 QSize ResultPanelLayout::minimumSize() const {
-    const int width =
-        std::max(LabelsRight(), designedCount_.x() + progress_->minimumSizeHint().width()) +
-        ProgressMargin;
-    // The narrowest panel is the highest: a window no lower than that keeps room for it at any
-    // width.
-    return QSize(width, PlacesFor(width).Height) - Frame();
+    // As high as the panel needs at the width it has: a height for a width would be taken as the
+    // least height by the layouts around, with the result grid as high as it would like.
+    const int width = LeastWidth();
+    return QSize(width, PlacesFor(std::max(width, parentWidget()->width())).Height) - Frame();
 }
 
 QSize ResultPanelLayout::sizeHint() const {
-    return minimumSize();
+    // As designed: the window's layout then shares its room as it does without a run.
+    const int width = designedProgress_.right() + 1 + ProgressMargin;
+    return QSize(width, PlacesFor(width).Height) - Frame();
 }
 
 int ResultPanelLayout::heightForWidth(int width) const {
@@ -119,4 +124,9 @@ void ResultPanelLayout::setGeometry(const QRect& rect) {
     count_->setGeometry(places.Count);
     status_->setGeometry(places.Status);
     progress_->setGeometry(places.Progress);
+    // A new width that changes the height the panel needs changes its least size.
+    if (places.Height != height_) {
+        height_ = places.Height;
+        parentWidget()->updateGeometry();
+    }
 }

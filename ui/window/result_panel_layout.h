@@ -11,7 +11,9 @@ class RunProgress;
 // The result panel's layout: the colour count and the status where the window describes them,
 // each with room for its widest text, and the progress area, while shown, beside them where it
 // fits there in two rows, or else under them, the panel as high as that needs. The panel keeps
-// the width its texts and the progress area's least width need.
+// the width its texts and the progress area's least width need, and asks for the height it needs
+// at the width it has: where a new width changes that, the layouts around take it once asked
+// again (the window does so as it is resized).
 class ResultPanelLayout : public QLayout {
 public:
     // The widgets as the window description placed them in the panel, and the texts the labels
@@ -42,6 +44,7 @@ private:
     Places PlacesFor(int width) const;
     // Where the labels end with their widest texts.
     int LabelsRight() const;
+    int LeastWidth() const;
     // The panel's frame, outside the room given to the layout.
     QSize Frame() const;
 
@@ -55,4 +58,6 @@ private:
     QRect designedStatus_;
     QRect designedProgress_;
     int designedHeight_;
+    // The panel's height as last laid out.
+    int height_ = 0;
 };

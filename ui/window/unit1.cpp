@@ -71,6 +71,15 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     Create();
 }
 
+void TForm1::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    // The result panel's height follows its width: where the new width changed the least height
+    // it needs, the window makes room for it now, before anything is painted or clicked.
+    for (QLayout* holder : {GroupBox3->layout(), layout()}) {
+        holder->activate();
+    }
+}
+
 void TForm1::FormCreate() {
     Button2->click();
     LoadBuiltInMap();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +52,22 @@ TEST_P(WindowNarrow, RunButtonsStayWithinReach) {
     window->resize(GetParam(), designed.height());
     ExpectTextsWhole("narrowed during a run");
     ClickWhereShown("FinishButton", "Готово!");
+}
+
+// Narrowed during a run past where the progress area fits beside the labels, the window makes
+// room for it under them within the resize itself, before any other event is handled.
+TEST_P(WindowNarrow, MakesRoomWithinTheResize) {
+    StartLongRun();
+    QApplication::processEvents();
+    const int height = window->minimumSizeHint().height();
+    window->resize(GetParam(), height);
+    ASSERT_EQ(window->width(), std::max(GetParam(), window->minimumWidth()));
+    for (const LabelTexts& label : LabelsToRead(*window)) {
+        EXPECT_EQ(TextCut(*label.Label), "") << "in a window " << window->width();
+    }
+    for (const QPushButton* button : window->RunProgress1->findChildren<QPushButton*>()) {
+        EXPECT_EQ(OutOfWindow(*button), "") << "in a window " << window->width();
+    }
 }
 
 // As designed, a little narrower, where the progress area no longer fits beside the labels, half
