@@ -126,23 +126,21 @@ QList<LabelTexts> LabelsToRead(const TForm1& window) {
             {window.RunProgress1->findChild<QLabel*>("RunTimeLeftLabel"),
              {"осталось от 50 мин до 11 мес.", "осталось от 20 с до 2 мин", "осталось около 59 мин",
               "осталось меньше минуты", "осталось больше года", "Ищу итог… 59 мин 59 с"}});
+        // Ten digits within a minute or so of some runs, twelve after days.
         labels.append({window.RunProgress1->findChild<QLabel*>("RunFoundLabel"),
-                       {"Найдено раскрасок: 9999999999"}});
+                       {"Найдено раскрасок: 9999999999", "Найдено раскрасок: 999999999999"}});
     }
     return labels;
 }
 
-std::string LongestTextCut(const TForm1& window) {
+std::string AnyTextCut(const TForm1& window) {
     for (const LabelTexts& label : LabelsToRead(window)) {
         const QString shown = label.Label->text();
-        std::string cut;
-        for (const QString& text : label.Longest) {
-            label.Label->setText(text);
+        std::string cut = TextCut(*label.Label);
+        for (qsizetype i = 0; cut.empty() && i < label.Longest.size(); ++i) {
+            label.Label->setText(label.Longest[i]);
             LayOutWindow();
             cut = TextCut(*label.Label);
-            if (!cut.empty()) {
-                break;
-            }
         }
         label.Label->setText(shown);
         LayOutWindow();

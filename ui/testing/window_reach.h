@@ -36,7 +36,7 @@ struct LabelTexts {
 // The colour count and the status, and while a run shows them, the progress area's texts.
 QList<LabelTexts> LabelsToRead(const TForm1& window);
 
-// Each of those labels given each of its longest texts in turn, and the window laid out for it as
-// it would be when the run sets it: empty when every one is whole, otherwise the first cut one.
-// Each label gets its own text back.
-std::string LongestTextCut(const TForm1& window);
+// Each of those labels with its own text, then given each of its longest texts in turn and the
+// window laid out for it as it would be when the run sets it: empty when every one is whole,
+// otherwise the first cut one. Each label gets its own text back.
+std::string AnyTextCut(const TForm1& window);

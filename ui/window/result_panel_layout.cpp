@@ -1,6 +1,7 @@
 #include "result_panel_layout.h"
 
 #include "run_progress.h"
+#include "text_room.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -10,15 +11,6 @@ namespace {
 // The progress area's distance from the right of the panel, as the window is designed, kept also
 // right of the labels.
 constexpr int ProgressMargin = 12;
-
-int WidestText(const QLabel* label, const QStringList& texts) {
-    int widest = 0;
-    for (const QString& text : texts) {
-        widest = std::max(
-            widest, label->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, text).width());
-    }
-    return widest;
-}
 
 } // namespace
 
@@ -63,8 +55,8 @@ int ResultPanelLayout::count() const {
 
 int ResultPanelLayout::LabelsRight() const {
     return std::max(
-        designedCount_.x() + std::max(designedCount_.width(), WidestText(count_, countTexts_)),
-        designedStatus_.x() + std::max(designedStatus_.width(), WidestText(status_, statusTexts_)));
+        designedCount_.x() + std::max(designedCount_.width(), WidestLine(count_, countTexts_)),
+        designedStatus_.x() + std::max(designedStatus_.width(), WidestLine(status_, statusTexts_)));
 }
 
 QSize ResultPanelLayout::Frame() const {

@@ -1,6 +1,7 @@
 #include "run_progress.h"
 
 #include "finishing_text.h"
+#include "text_room.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -29,38 +30,6 @@ constexpr std::uint64_t WidestCount = 9'999'999'999;
 
 QString FoundText(std::uint64_t reports) {
     return "Найдено раскрасок: " + QString::number(reports);
-}
-
-// On one line, or wrapped at the width when it is positive.
-QSize TextSize(const QLabel* label, const QString& text, int width = 0) {
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (width > 0 ? Qt::TextWordWrap : 0);
-    return label->fontMetrics().boundingRect(QRect(0, 0, width, 0), flags, text).size();
-}
-
-int WidestLine(const QLabel* label, const QStringList& texts) {
-    int widest = 0;
-    for (const QString& text : texts) {
-        widest = std::max(widest, TextSize(label, text).width());
-    }
-    return widest;
-}
-
-int HighestWrapped(const QLabel* label, const QStringList& texts, int width) {
-    int highest = 0;
-    for (const QString& text : texts) {
-        highest = std::max(highest, TextSize(label, text, width).height());
-    }
-    return highest;
-}
-
-int WidestWord(const QLabel* label, const QStringList& texts) {
-    int widest = 0;
-    for (const QString& text : texts) {
-        for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-            widest = std::max(widest, TextSize(label, word).width());
-        }
-    }
-    return widest;
 }
 
 // A button as narrow as its text and the style's margins let it be, below the style's usual least.
@@ -206,10 +175,16 @@ void RunProgress::Arrange() {
 }
 
 bool RunProgress::event(QEvent* event) {
-    // A text changed: the room it needs may have too.
+    // A text changed: the room it needs may have too, and only then does the panel hear of it.
     if (event->type() == QEvent::LayoutRequest) {
         Arrange();
-        updateGeometry();
+        const QSize needs(RowsWidth(), minimumSizeHint().width());
+        const int height = heightForWidth(width());
+        if (needs != needs_ || height != neededHeight_) {
+            needs_ = needs;
+            neededHeight_ = height;
+            updateGeometry();
+        }
     }
     return QWidget::event(event);
 }

@@ -77,4 +77,8 @@ private:
     // Since "К итогу" was pressed; invalid until it is.
     QElapsedTimer finishing_;
     TimeLeft timeLeft_;
+    // What the panel last heard it needs: its width in two rows and its least width, and its
+    // height at its width.
+    QSize needs_;
+    int neededHeight_ = 0;
 };

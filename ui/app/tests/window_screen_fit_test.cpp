@@ -24,10 +24,7 @@ protected:
         for (const QWidget* control : ControlsToReach(*window)) {
             EXPECT_EQ(OutOfReach(*control), "") << where;
         }
-        for (const LabelTexts& label : LabelsToRead(*window)) {
-            EXPECT_EQ(TextCut(*label.Label), "") << where;
-        }
-        EXPECT_EQ(LongestTextCut(*window), "") << where;
+        EXPECT_EQ(AnyTextCut(*window), "") << where;
     }
 
     // Dragged down as far as it goes, the bar under the adjacency grid brings the grid back.

@@ -31,10 +31,7 @@ protected:
         LayOutWindow();
         const std::string where = when + " in a window " + std::to_string(window->width()) + "x" +
                                   std::to_string(window->height());
-        for (const LabelTexts& label : LabelsToRead(*window)) {
-            EXPECT_EQ(TextCut(*label.Label), "") << where;
-        }
-        EXPECT_EQ(LongestTextCut(*window), "") << where;
+        EXPECT_EQ(AnyTextCut(*window), "") << where;
     }
 };
 
@@ -86,6 +83,22 @@ TEST_F(WindowDesigned, ProgressTakesItsPlaceBesideTheLabels) {
     EXPECT_EQ(window->Panel1->geometry(), QRect(2, 18, 692, 71));
     EXPECT_EQ(window->Label3->pos(), QPoint(11, 15));
     EXPECT_EQ(window->Label2->pos(), QPoint(11, 40));
+}
+
+// A text longer than the room kept for it takes the room it needs: at the least width that holds
+// the progress area beside the labels, a count of twelve digits takes it under them.
+TEST_F(WindowDesigned, ALongerCountTakesTheProgressUnderTheLabels) {
+    StartLongRun();
+    LayOutWindow();
+    const int beside = window->RunProgress1->RowsWidth();
+    window->resize(window->width() - window->RunProgress1->width() + beside, window->height());
+    LayOutWindow();
+    ASSERT_EQ(window->RunProgress1->geometry(), QRect(185, 8, beside, 55));
+    auto* found = window->RunProgress1->findChild<QLabel*>("RunFoundLabel");
+    found->setText("Найдено раскрасок: 999999999999");
+    LayOutWindow();
+    EXPECT_GT(window->RunProgress1->y(), window->Label2->geometry().bottom());
+    EXPECT_EQ(TextCut(*found), "");
 }
 
 } // namespace
