@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
@@ -128,6 +131,66 @@ void RecolourHundredRegions(benchmark::State& state) {
     }
 }
 BENCHMARK(RecolourHundredRegions)->Unit(benchmark::kMillisecond);
+
+// The n by n queens graph drawn in the grid, a square a region bordering every square a queen
+// reaches from it, and the tables refreshed: its final result takes minutes to find directly.
+void DrawQueensGraph(TForm1& window, int n) {
+    for (int c = 1; c <= MaxVertexCount; ++c) {
+        for (int r = 1; r <= MaxVertexCount; ++r) {
+            window.StringGrid1->SetCells(c, r, "");
+        }
+    }
+    for (int a = 0; a < n * n; ++a) {
+        for (int b = 0; b < a; ++b) {
+            const int rows = std::abs(a / n - b / n);
+            const int columns = std::abs(a % n - b % n);
+            if (rows == 0 || columns == 0 || rows == columns) {
+                window.StringGrid1->SetCells(a + 1, b + 1, "1");
+            }
+        }
+    }
+    SetCount(window, n * n);
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+}
+
+// From a click on "Стоп" to "Остановлено" in the window, on the 9 by 9 queens graph: while the
+// search enumerates, and after "К итогу", while the final result is looked for directly. The
+// event loop sleeps until the worker's end wakes it.
+void StopLatency(benchmark::State& state, bool finishing) {
+    const auto window = OpenWindow();
+    DrawQueensGraph(*window, 9);
+    auto* stop = window->RunProgress1->findChild<QPushButton*>("StopButton");
+    auto* finish = window->RunProgress1->findChild<QPushButton*>("FinishButton");
+    for (auto _ : state) {
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        if (!window->RunProgress1->isVisible()) {
+            state.SkipWithError("the run ended at once");
+            break;
+        }
+        if (finishing) {
+            QTest::mouseClick(finish, Qt::LeftButton);
+        }
+        // Well into the work when the stop comes.
+        QTest::qWait(50);
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mouseClick(stop, Qt::LeftButton);
+        while (window->Label2->text() != "Остановлено") {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK_CAPTURE(StopLatency, Searching, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(StopLatency, Finishing, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "marked_map.h"
 #include "palette.h"
 #include "prompts.h"
+#include "result_panel_layout.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -34,8 +35,10 @@ constexpr int ShortRunMilliseconds = 300;
 // How long the progress area, as it appears, may wait for the run's next colouring.
 constexpr int FreshReportMilliseconds = 50;
 
-// The progress area's distance from the right of its panel, as the window is designed.
-constexpr int ProgressRightMargin = 12;
+const QString Analysing = "Идет анализ...";
+const QString Completed = "Готово!";
+const QString Stopped = "Остановлено";
+const QString ColourCountCaption = "Количество цветов: ";
 
 const QString MapFilter = "Карты (*.col *.txt);;Все файлы (*)";
 
@@ -65,19 +68,13 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
         return ARow == 1 && ACol >= 1 ? ColourNumberFill(StringGrid2->Cells(ACol, 1).toInt())
                                       : QColor();
     });
-    ProgressLeft = RunProgress1->x();
     DesignedTitle = windowTitle();
     Button3->setShortcut(QKeySequence::Open);
     Button4->setShortcut(QKeySequence::Save);
     setAcceptDrops(true);
-    // However narrow the window, the panel keeps room for the progress area's buttons, as far
-    // from its left edge as the labels are.
-    int buttons = 0;
-    for (const QPushButton* button : RunProgress1->findChildren<QPushButton*>()) {
-        buttons = std::max(buttons, button->sizeHint().width());
-    }
-    Panel1->setMinimumWidth(Label3->x() + buttons + ProgressRightMargin);
-    Panel1->installEventFilter(this);
+    // Owned by the panel.
+    new ResultPanelLayout(Panel1, Label3, {ColourCountCaption + QString::number(MaxVertexCount)},
+                          Label2, {Analysing, Completed, Stopped}, RunProgress1);
     MapPicture1->Cover(StringGrid2);
     // Keys of the whole window, not controls of its design.
     const auto addKeys = [this](const QList<QKeySequence>& keys, void (TForm1::*handler)()) {
@@ -103,20 +100,13 @@ TForm1::~TForm1() {
     disconnect(&Edits, nullptr, this, nullptr);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Panel1 && event->type() == QEvent::Resize) {
-        PlaceRunProgress();
+void TForm1::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    // The result panel's height follows its width: where the new width changed the least height
+    // it needs, the window makes room for it now, before anything is painted or clicked.
+    for (QLayout* holder : {GroupBox3->layout(), layout()}) {
+        holder->activate();
     }
-    return Form::eventFilter(watched, event);
-}
-
-void TForm1::PlaceRunProgress() {
-    // Placed once for all at its designed position, a narrower window would cut off "Стоп" and
-    // "К итогу". So its bar shrinks first, and past its least width it slides left, under the
-    // labels and beyond the panel's edge if need be: what is cut off is the bar, not a button.
-    const int right = Panel1->width() - ProgressRightMargin;
-    const int width = std::max(right - ProgressLeft, RunProgress1->minimumSizeHint().width());
-    RunProgress1->setGeometry(right - width, RunProgress1->y(), width, RunProgress1->height());
 }
 
 void TForm1::FormCreate() {
@@ -200,7 +190,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button1Click() {
-    SetCaption(Label2, "Идет анализ...");
+    SetCaption(Label2, Analysing);
     repaint();
     SetUpRun();
     ActiveRun = new ColouringRun(this);
@@ -217,7 +207,7 @@ void TForm1::EndRun() {
     ColouringRun* run = ActiveRun;
     ActiveRun = nullptr;
     ShowReport(run->Latest());
-    SetCaption(Label2, run->Completed() ? "Готово!" : "Остановлено");
+    SetCaption(Label2, run->Completed() ? Completed : Stopped);
     run->deleteLater();
     if (RunProgress1->isVisible()) {
         LockForRun(false);
@@ -236,6 +226,9 @@ void TForm1::LockForRun(bool locked) {
     StringGrid1->SetLocked(locked);
     // A release the locked grid swallowed still ends the drawing its press began.
     Drawing = false;
+    // The locked grid gives up its room first where the window has too little for the progress
+    // area; the splitter's height comes back with the run's end.
+    GroupBox2->setMinimumHeight(locked ? 1 : 0);
     RunProgress1->setVisible(locked);
     if (locked) {
         // From its first paint it shows the run as it stands, not as it stood at the start.
@@ -249,7 +242,7 @@ void TForm1::ShowReport(const ReportStore& report) {
     if (report.ColourCount == 0) {
         return;
     }
-    SetCaption(Label3, "Количество цветов: " + QString::number(report.ColourCount));
+    SetCaption(Label3, ColourCountCaption + QString::number(report.ColourCount));
     for (int c = 1; c < static_cast<int>(report.Colours.size()); ++c) {
         StringGrid2->SetCells(c, 1, QString::number(report.Colours[c]));
     }
@@ -360,7 +353,7 @@ bool TForm1::OpenMap(const std::string& path) {
         StringGrid1->SetCells(border.B, border.A, "1");
     }
     Button2->click();
-    SetCaption(Label3, "Количество цветов: ");
+    SetCaption(Label3, ColourCountCaption);
     SetCaption(Label2, "");
     for (int c = 1; c <= MaxVertexCount; ++c) {
         StringGrid2->SetCells(c, 1, "");

@@ -56,7 +56,7 @@ public slots:
     void ShowHelp();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -68,8 +68,6 @@ private:
     void LockForRun(bool locked);
     // The latest colouring of the active run and how far it has come.
     void ShowRun(const ReportStore& latest);
-    // Keeps the progress area's buttons inside its panel however narrow the window gets.
-    void PlaceRunProgress();
     // The title names the file while one is open, with a star while the map differs from it.
     void ShowFileInTitle(const std::string& path);
     void ShowTitle();
@@ -100,8 +98,6 @@ private:
     // name as the system has it, bytes that need not be UTF-8.
     QString DesignedTitle;
     std::string CurrentFile;
-    // The progress area's left edge as designed, which it keeps while the panel is wide enough.
-    int ProgressLeft = 0;
     QUndoStack Edits;
     // The marks written since a mouse button went down on the grid, one step once it is up.
     MapEdit Stroke;

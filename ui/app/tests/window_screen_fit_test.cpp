@@ -14,13 +14,27 @@ class WindowOnScreen : public WindowFixture {
 protected:
     void BeforeShow() override { FitToScreen(*window); }
 
-    // Every control that must stay usable, checked where the window is now.
+    // Every control that must stay usable, and every text of the result panel whole, with the
+    // longest texts it may show, checked where the window is now.
     void ExpectAllWithinReach(const std::string& when) {
         QApplication::processEvents();
+        LayOutWindow();
+        const std::string where = when + ", window " + std::to_string(window->width()) + "x" +
+                                  std::to_string(window->height());
         for (const QWidget* control : ControlsToReach(*window)) {
-            EXPECT_EQ(OutOfReach(*control), "")
-                << when << ", window " << window->width() << "x" << window->height();
+            EXPECT_EQ(OutOfReach(*control), "") << where;
         }
+        EXPECT_EQ(AnyTextCut(*window), "") << where;
+    }
+
+    // Dragged down as far as it goes, the bar under the adjacency grid brings the grid back.
+    void ExpectGridBroughtBack(const std::string& when) {
+        QApplication::processEvents();
+        DragSplitter(window->height());
+        QApplication::processEvents();
+        LayOutWindow();
+        EXPECT_GT(window->GroupBox2->height(), window->Splitter1->MinSize())
+            << when << ", window " << window->width() << "x" << window->height();
     }
 };
 
@@ -38,6 +52,18 @@ TEST_F(WindowOnScreen, StartsWithEveryControlWithinReach) {
     StartLongRun();
     ASSERT_TRUE(window->RunProgress1->isVisible());
     ExpectAllWithinReach("during a long run");
+}
+
+// However small the screen made the window, the adjacency grid comes back, collapsed or not,
+// with room for everything below it.
+TEST_F(WindowOnScreen, BringsTheAdjacencyGridBack) {
+    ExpectGridBroughtBack("at start");
+    ExpectAllWithinReach("with the grid brought back");
+    DragSplitter(-window->GroupBox2->height());
+    ASSERT_EQ(window->GroupBox2->height(), 0);
+    ExpectGridBroughtBack("collapsed");
+    StartLongRun();
+    ExpectAllWithinReach("with the grid brought back, during a long run");
 }
 
 // Where the designed window and its frame fit the screen, nothing of it moves.

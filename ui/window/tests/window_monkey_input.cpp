@@ -500,14 +500,18 @@ Step Monkey::RefreshAndOkStep() {
          [](Mouse&, QPoint, QWidget* focus) { QTest::keyClick(focus, Qt::Key_Return); }},
     };
     const Target refresh = Inside(window_.Button2, "Button2");
-    const Target ok = Inside(window_.Button1, "Button1");
+    // Where in Ok the press lands; where that is in the window only once the refresh has taken
+    // effect, since a run that ends meanwhile may move the controls of "Навигация" back.
+    QWidget* button = window_.Button1;
+    const QPoint ok(Uniform(0, std::max(button->width() - 1, 0)),
+                    Uniform(0, std::max(button->height() - 1, 0)));
     const Row& row = Pick(rows);
-    return {"click Button2, then " + std::string(row.Name), [this, refresh, ok, &row] {
+    return {"click Button2, then " + std::string(row.Name), [this, refresh, button, ok, &row] {
                 mouse_.Press(refresh.At, Qt::LeftButton, Qt::NoModifier);
                 mouse_.Release(refresh.At, Qt::LeftButton, Qt::NoModifier);
                 Settle();
                 QWidget* focus = QApplication::focusWidget();
-                row.Press(mouse_, ok.At, focus != nullptr ? focus : &window_);
+                row.Press(mouse_, InWindow(button, ok), focus != nullptr ? focus : &window_);
             }};
 }
 

@@ -1,3 +1,4 @@
+#include "map_file_cases.h"
 #include "map_model.h"
 #include "reference_search.h"
 #include "report_store.h"
@@ -6,11 +7,16 @@
 #include "window_fixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -193,6 +199,87 @@ TEST_F(WindowRun, FinishShowsWhatTheWholeSearchWouldEndWith) {
     EXPECT_FALSE(window->RunProgress1->isVisible());
     EXPECT_EQ(window->Label3->text(), "Количество цветов: 2");
     EXPECT_EQ(ResultRow(40), SingleBorderLastRow(40));
+}
+
+// The 9 by 9 queens graph, opened from a file as a user would: its final result takes minutes to
+// find directly, far longer than any test waits.
+void OpenQueensGraph(TForm1& window, const QTemporaryDir& folder) {
+    const QString path = folder.filePath("queen9_9.col");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string text = PublishedDimacs("queen9_9", QueensGraphRegions(9), QueensGraph(9));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.close();
+    ASSERT_TRUE(window.OpenMap(QFile::encodeName(path).toStdString()));
+}
+
+// "К итогу" shows that it works for as long as it does, and "Стоп" or Esc still end it at once,
+// with the window as after any stop: the last colouring the search reported, proper, shown.
+TEST_F(WindowRun, FinishShowsItWorksUntilStopped) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    OpenQueensGraph(*window, folder);
+    ASSERT_EQ(VertexCount, 81);
+    auto* left = window->RunProgress1->findChild<QLabel*>("RunTimeLeftLabel");
+    auto* found = window->RunProgress1->findChild<QLabel*>("RunFoundLabel");
+    auto* bar = window->RunProgress1->findChild<QProgressBar*>("RunProgressBar");
+    const QRegularExpression counting("^Ищу итог… [1-9][0-9]* с$");
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "Стоп");
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        ASSERT_TRUE(window->RunProgress1->isVisible());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->Label3->text() != "Количество цветов: "; }, 5000));
+        EXPECT_TRUE(ProgressButton("FinishButton")->isEnabled());
+        EXPECT_FALSE(left->text().startsWith("Ищу итог"));
+        EXPECT_EQ(bar->maximum(), 1000);
+
+        QTest::mouseClick(ProgressButton("FinishButton"), Qt::LeftButton);
+        const QString foundBefore = found->text();
+        EXPECT_TRUE(left->text().startsWith("Ищу итог…")) << left->text().toStdString();
+        EXPECT_FALSE(ProgressButton("FinishButton")->isEnabled());
+        // A bar with no range shows that the work goes on without saying how far it is.
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), 0);
+        // The seconds count on while it works.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counting.match(left->text()).hasMatch(); }, 10000))
+            << left->text().toStdString();
+        EXPECT_EQ(window->Label2->text(), "Идет анализ...");
+        EXPECT_EQ(found->text(), foundBefore);
+        EXPECT_FALSE(ProgressButton("FinishButton")->isEnabled());
+        EXPECT_TRUE(window->RunProgress1->isVisible());
+
+        if (escape) {
+            QTest::keyClick(window->StringGrid2, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(ProgressButton("StopButton"), Qt::LeftButton);
+        }
+        // The search looks for a stop about every millisecond; this bound only keeps a stop that
+        // is not heard from hanging the test.
+        ASSERT_TRUE(WaitForStatus("Остановлено", 2000));
+        EXPECT_FALSE(window->RunProgress1->isVisible());
+        EXPECT_TRUE(window->Button1->isEnabled());
+        EXPECT_TRUE(window->Edit1->isEnabled());
+        EXPECT_FALSE(window->StringGrid1->Locked());
+        EXPECT_EQ(window->focusWidget(), window->Button1);
+        const QString prefix = "Количество цветов: ";
+        ASSERT_TRUE(window->Label3->text().startsWith(prefix));
+        const int count = window->Label3->text().mid(prefix.size()).toInt();
+        std::vector<int> colours{0};
+        for (const QString& colour : ResultRow(81)) {
+            colours.push_back(colour.toInt());
+            EXPECT_TRUE(colours.back() >= 1 && colours.back() <= count) << colour.toStdString();
+        }
+        EXPECT_EQ(*std::max_element(colours.begin(), colours.end()), count);
+        for (const auto& [a, b] : QueensGraph(9)) {
+            EXPECT_NE(colours[a], colours[b]) << a << "-" << b;
+        }
+    }
+    // The next run shows its own progress again.
+    StartLongRun();
+    EXPECT_TRUE(ProgressButton("FinishButton")->isEnabled());
+    EXPECT_FALSE(left->text().startsWith("Ищу итог"));
+    EXPECT_EQ(bar->maximum(), 1000);
 }
 
 TEST_F(WindowRun, LongRunThatFinishesEndsAsAnyRun) {

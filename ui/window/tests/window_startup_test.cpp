@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +97,43 @@ TEST_F(WindowStartUp, PlacesControlsWhereTheDescriptionSays) {
     }
 }
 
+// A window lower than designed takes the room from the gaps between the rows of "Навигация",
+// whose controls keep their order, sizes and columns, and stay apart and inside the box; given
+// the height back, every one is where the description puts it.
+TEST_F(WindowStartUp, NavigationClosesUpWhenLowAndOpensAgain) {
+    const QList<QWidget*> controls =
+        window->GroupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QRect> designed;
+    int lowest = 0;
+    for (const QWidget* control : controls) {
+        designed.append(control->geometry());
+        lowest = std::max(lowest, control->geometry().bottom());
+    }
+    const QSize size = window->size();
+    window->resize(size.width(), 1);
+    QApplication::processEvents();
+    // Lower than the lowest control was placed.
+    ASSERT_LT(window->GroupBox1->height(), lowest);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const std::string name = controls[i]->objectName().toStdString();
+        const QRect place = controls[i]->geometry();
+        EXPECT_TRUE(window->GroupBox1->rect().contains(place)) << name;
+        EXPECT_EQ(place.x(), designed[i].x()) << name;
+        EXPECT_EQ(place.size(), designed[i].size()) << name;
+        for (qsizetype j = 0; j < controls.size(); ++j) {
+            if (designed[i].bottom() < designed[j].top()) {
+                EXPECT_LT(place.bottom(), controls[j]->geometry().top())
+                    << name << " and " << controls[j]->objectName().toStdString();
+            }
+        }
+    }
+    window->resize(size);
+    QApplication::processEvents();
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        EXPECT_EQ(controls[i]->geometry(), designed[i]) << controls[i]->objectName().toStdString();
+    }
+}
+
 TEST_F(WindowStartUp, UsesTheDescribedFonts) {
     EXPECT_EQ(window->font().pixelSize(), 13);
     for (QWidget* bold : std::initializer_list<QWidget*>{
@@ -142,8 +180,8 @@ TEST_F(WindowStartUp, SplitterResizesTheGridOnRelease) {
     EXPECT_GT(window->GroupBox2->height(), 361);
     EXPECT_EQ(window->size(), QSize(905, 722));
     for (const QWidget* control : window->GroupBox1->findChildren<QWidget*>()) {
-        EXPECT_TRUE(window->rect().contains(QRect(control->mapTo(window.get(), QPoint()),
-                                                  control->size())))
+        EXPECT_TRUE(
+            window->rect().contains(QRect(control->mapTo(window.get(), QPoint()), control->size())))
             << control->objectName().toStdString();
     }
 }
