@@ -24,6 +24,11 @@ CompletionSolver::CompletionSolver(int n, const BitSet* neighbours, int k,
         s.add(0);
     };
     for (int v = 1; v <= n; ++v) {
+        // A dense map of 100 regions takes a tenth of a second to write down.
+        if (StopRequested()) {
+            encoded_ = false;
+            return;
+        }
         if (v <= fixed) {
             clause({Colour(v, colours[v])});
         }
@@ -113,6 +118,9 @@ CompletionSolver::~CompletionSolver() {
 }
 
 CompletionSolver::Result CompletionSolver::Complete(const std::vector<int>& colours, int upTo) {
+    if (!encoded_) {
+        return Result::Stopped;
+    }
     for (int v = fixed_ + 1; v <= upTo; ++v) {
         solver_->assume(Colour(v, colours[v]));
     }

@@ -44,6 +44,8 @@ private:
     // Assumed when only the first `fixed` regions are given: the colours no given region takes
     // next to an open one are then interchangeable, and taken in order. 0 when there are none.
     int inOrder_ = 0;
+    // False when a stop came before the encoding was complete.
+    bool encoded_ = true;
     std::vector<int> witness_;
     std::unique_ptr<StopWatch> watch_;
     std::unique_ptr<CaDiCaL::Solver> solver_;

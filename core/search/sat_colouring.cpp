@@ -53,6 +53,11 @@ void SatColouring::Encode(const BitSet* neighbours, BitSet clique,
     precedence_ = 1 + count * maxColours_;
 
     for (BitSet r = regions_; r != 0; r &= r - 1) {
+        // A dense map of 100 regions takes a tenth of a second to write down.
+        if (watch_->Stop.stop_requested()) {
+            encoded_ = false;
+            return;
+        }
         const int v = LowestOf(r);
         for (int c = 1; c <= maxColours_; ++c) {
             s.add(Colour(v, c));
@@ -115,6 +120,9 @@ void SatColouring::Encode(const BitSet* neighbours, BitSet clique,
 }
 
 SatColouring::Answer SatColouring::Colourable(int k, std::vector<int>& colours) {
+    if (!encoded_) {
+        return Answer::Stopped;
+    }
     if (order_.empty()) {
         int c = 0;
         for (BitSet r = regions_; r != 0; r &= r - 1) {

@@ -28,7 +28,8 @@ public:
     SatColouring& operator=(const SatColouring&) = delete;
 
     // For |clique| <= k <= maxColours. On Colourable, colours (n + 1 entries) holds a colouring
-    // of the regions with colours 1..k; other entries are left alone.
+    // of the regions with colours 1..k; other entries are left alone. Stopped once the stop
+    // token given is, from the making of the encoding on.
     Answer Colourable(int k, std::vector<int>& colours);
 
 private:
@@ -45,6 +46,8 @@ private:
     int index_[MaxVertexCount + 1] = {};
     std::vector<int> order_;
     int precedence_ = 0;
+    // False when a stop came before the encoding was complete.
+    bool encoded_ = true;
     std::unique_ptr<StopWatch> watch_;
     std::unique_ptr<CaDiCaL::Solver> solver_;
 };
