@@ -4,6 +4,7 @@
 #include "map_model.h"
 #include "max_clique.h"
 #include "model_borders.h"
+#include "shared_maps.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -11,9 +12,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <istream>
 #include <map>
 #include <mutex>
 #include <random>
@@ -26,8 +25,8 @@
 // The fewest colours with a proof, by each method side by side on the same maps, and Debian's
 // cadical program on the plain encoding of the two questions that decide each map (k = answer - 1
 // refuted, k = answer found) as the rival. Every run is stopped after FEWEST_PATIENCE seconds
-// (default 60) and then counts as that long. The field's maps are read from DIMACS_MAPS (default
-// /work/shared/maps/dimacs) when it exists.
+// (default 60) and then counts as that long. The field's maps of at most 100 regions are among
+// them when they are at hand (shared_maps.h).
 
 namespace {
 
@@ -56,11 +55,6 @@ double Patience() {
     return text != nullptr ? std::atof(text) : 60.0;
 }
 
-std::string MapsFolder() {
-    const char* text = std::getenv("DIMACS_MAPS");
-    return text != nullptr ? text : "/work/shared/maps/dimacs";
-}
-
 Case FromGenerated(const GeneratedMap& map) {
     return {map.Name, map.Regions, NeighboursOf(map)};
 }
@@ -71,56 +65,16 @@ void AddBuiltIn() {
     Cases.push_back({"built-in", borders.Count, borders.Neighbours});
 }
 
-// The "p" and "e" lines of a DIMACS file; anything else (the field's files end in a solution
-// line the project's reader refuses) is passed over.
-bool ReadDimacs(const std::filesystem::path& file, Case& c) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "p") {
-            std::string format;
-            words >> format >> c.Regions;
-            if (c.Regions < 1 || c.Regions > MaxVertexCount) {
-                return false;
-            }
-            c.Neighbours.assign(c.Regions + 1, 0);
-        } else if (kind == "e") {
-            int a = 0;
-            int b = 0;
-            words >> a >> b;
-            if (a < 1 || b < 1 || a > c.Regions || b > c.Regions) {
-                return false;
-            }
-            if (a != b) {
-                c.Neighbours[a] |= BitOf(b);
-                c.Neighbours[b] |= BitOf(a);
-            }
-        }
-    }
-    return c.Regions > 0;
-}
-
 void AddFieldMaps() {
-    const std::filesystem::path folder = MapsFolder();
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        std::fprintf(stderr, "%s not found: the field's maps are left out\n", folder.c_str());
+    const std::string folder = SharedMapsFolder();
+    if (folder.empty()) {
+        std::fprintf(stderr, "The field's maps are not at hand: left out\n");
         return;
     }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".col") {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        Case c{file.stem().string(), 0, {}};
-        if (ReadDimacs(file, c)) {
-            Cases.push_back(std::move(c));
+    for (const SharedMap& shared : SharedMapsUpTo100()) {
+        const GeneratedMap map = ReadSharedMap(SharedMapPath(folder, shared));
+        if (map.Regions >= 1 && map.Regions <= MaxVertexCount) {
+            Cases.push_back(FromGenerated(map));
         }
     }
 }
