@@ -2,13 +2,16 @@
 
 #include "atomic_file.h"
 #include "cell_colours.h"
-#include "palette.h"
 #include "colouring_run.h"
 #include "colouring_search.h"
+#include "fewest_colours_run.h"
+#include "fewest_colours_text.h"
 #include "map_file_messages.h"
 #include "map_file_reader.h"
 #include "map_model.h"
 #include "marked_map.h"
+#include "model_borders.h"
+#include "palette.h"
 #include "prompts.h"
 
 #include <QDragEnterEvent>
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 #include <algorithm>
 
 TForm1* Form1 = nullptr;
@@ -40,6 +44,17 @@ const QString MapFilter = "Карты (*.col *.txt);;Все файлы (*)";
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
+}
+
+// Reasons as the sentences of a tooltip: each its own line, capitalised, with a full stop.
+QString Sentences(const std::vector<std::string>& reasons) {
+    QStringList lines;
+    for (const std::string& reason : reasons) {
+        QString line = QString::fromStdString(reason) + ".";
+        line[0] = line[0].toUpper();
+        lines.append(line);
+    }
+    return lines.join('\n');
 }
 
 // The one local file dragged, or the empty string.
@@ -70,6 +85,11 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     }
     Panel1->setMinimumWidth(Label3->x() + buttons + ProgressRightMargin);
     Panel1->installEventFilter(this);
+    Label4 = new QLabel(Panel1);
+    Label4->setObjectName("Label4");
+    // Under the progress area, which covers it while a long run shows.
+    Label4->stackUnder(RunProgress1);
+    PlaceLabel4();
     MapPicture1->Cover(StringGrid2);
     Create();
 }
@@ -90,6 +110,12 @@ void TForm1::PlaceRunProgress() {
     RunProgress1->setGeometry(right - width, RunProgress1->y(), width, RunProgress1->height());
 }
 
+void TForm1::PlaceLabel4() {
+    // On the row of "Количество цветов", where the progress area begins as designed.
+    Label4->adjustSize();
+    Label4->move(ProgressLeft, Label3->y());
+}
+
 void TForm1::FormCreate() {
     Button2->click();
     LoadBuiltInMap();
@@ -99,6 +125,7 @@ void TForm1::FormCreate() {
             StringGrid1->SetCells(c, r, Adjacency[c][r] != 0 ? "1" : "");
         }
     }
+    FindFewestColours();
 }
 
 void TForm1::Edit1Change() {
@@ -155,6 +182,38 @@ void TForm1::Button2Click() {
     }
     MapPicture1->ShowMap(Adjacency);
     Button1->setEnabled(true);
+    FindFewestColours();
+}
+
+void TForm1::FindFewestColours() {
+    delete FewestRun;
+    FewestRun = new FewestColoursRun(BordersOfModel(), this);
+    connect(FewestRun, &FewestColoursRun::Improved, this, &TForm1::ShowFewestColours);
+    // From the event loop, so that the window shows first, and only for the last of the changes
+    // that came before.
+    QTimer::singleShot(0, FewestRun, &FewestColoursRun::Start);
+    Label4->clear();
+    Label4->setToolTip(QString());
+    Label4->setAccessibleDescription(QString());
+    MapPicture1->ClearFewestColours();
+}
+
+void TForm1::ShowFewestColours() {
+    const FewestColours found = FewestRun->Latest();
+    const bool working = !FewestRun->Ended();
+    Label4->setText(QString::fromStdString(FewestColoursCaption(found, working)));
+    QString explained = Sentences(FewestColoursReasons(found));
+    if (working) {
+        explained += "\nПоиск продолжается…";
+    }
+    Label4->setToolTip(explained);
+    Label4->setAccessibleDescription(explained);
+    PlaceLabel4();
+    if (found.Proven()) {
+        MapPicture1->ShowFewestColours(found.Colours, found.Proof == LowerBoundProof::Clique
+                                                          ? found.Clique
+                                                          : std::vector<int>());
+    }
 }
 
 void TForm1::Button1Click() {
@@ -194,6 +253,7 @@ void TForm1::LockForRun(bool locked) {
     // A release the locked grid swallowed still ends the drawing its press began.
     Drawing = false;
     RunProgress1->setVisible(locked);
+    Label4->setVisible(!locked);
     if (locked) {
         // From its first paint it shows the run as it stands, not as it stood at the start.
         ShowRun(ActiveRun->Current(FreshReportMilliseconds));
@@ -238,6 +298,7 @@ void TForm1::RunProgress1Finish() {
 
 void TForm1::FormClose() {
     delete ActiveRun;
+    delete FewestRun;
 }
 
 void TForm1::Button3Click() {

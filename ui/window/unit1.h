@@ -7,6 +7,8 @@
 #include <QPointer>
 
 class ColouringRun;
+class FewestColoursRun;
+class QLabel;
 
 // The program's window: its controls come from unit1.ui, which also attaches these handlers to
 // their events by name.
@@ -56,6 +58,13 @@ private:
     void PlaceRunProgress();
     // The title names the file while one is open.
     void ShowFileInTitle(const QString& path);
+    // The fewest colours of the model as it is now, worked out afresh in the background; what
+    // was being worked out for the model before is dropped.
+    void FindFewestColours();
+    // What the background search for the fewest colours has found so far.
+    void ShowFewestColours();
+    // Label4, to the right of the designed labels.
+    void PlaceLabel4();
     // The colour count and row of a report, and its colours in the picture.
     void ShowReport(const ReportStore& report);
 
@@ -68,6 +77,10 @@ private:
     QString CurrentFile;
     // The progress area's left edge as designed, which it keeps while the panel is wide enough.
     int ProgressLeft = 0;
+    // The fewest colours of the model since its last refresh, while they are worked out and once
+    // they are, and where they are shown.
+    QPointer<FewestColoursRun> FewestRun;
+    QLabel* Label4 = nullptr;
 };
 
 extern TForm1* Form1;

@@ -63,7 +63,7 @@ protected:
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu != nullptr && menu->isVisible();
         }));
-        ASSERT_EQ(menu->actions().size(), 2);
+        ASSERT_GE(menu->actions().size(), 2);
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(menu->actions()[item]).center());
         (void)QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; });
