@@ -12,9 +12,9 @@ constexpr std::uint64_t PollInterval = 1024;
 class Dsatur {
 public:
     Dsatur(const BitSet* neighbours, BitSet regions, int floor, std::vector<int>& best, int& count,
-           std::stop_token stop, const BetterColouring& better)
+           std::stop_token stop, const BetterColouring& better, std::uint64_t nodes)
         : neighbours_(neighbours), floor_(floor), best_(best), count_(count),
-          stop_(std::move(stop)), better_(better), uncoloured_(regions) {
+          stop_(std::move(stop)), better_(better), nodeLimit_(nodes), uncoloured_(regions) {
         colours_ = best;
     }
 
@@ -41,7 +41,7 @@ public:
 
     // False when stopped.
     bool Search(int used) {
-        if (++nodes_ % PollInterval == 0 && stop_.stop_requested()) {
+        if ((++nodes_ % PollInterval == 0 && stop_.stop_requested()) || nodes_ > nodeLimit_) {
             stopped_ = true;
         }
         if (stopped_) {
@@ -105,6 +105,7 @@ private:
     int& count_;
     std::stop_token stop_;
     const BetterColouring& better_;
+    std::uint64_t nodeLimit_;
     BitSet uncoloured_;
     std::vector<int> colours_;
     std::array<BitSet, MaxVertexCount + 1> saturation_{};
@@ -117,13 +118,13 @@ private:
 
 bool DsaturMinimise(int n, const BitSet* neighbours, BitSet regions, BitSet clique, int floor,
                     std::vector<int>& best, int& count, std::stop_token stop,
-                    const BetterColouring& better) {
+                    const BetterColouring& better, std::uint64_t nodes) {
     regions &= BitsUpTo(n);
     clique &= regions;
     if (count <= floor || regions == 0) {
         return true;
     }
-    Dsatur search(neighbours, regions, floor, best, count, std::move(stop), better);
+    Dsatur search(neighbours, regions, floor, best, count, std::move(stop), better, nodes);
     int used = 0;
     for (BitSet r = clique; r != 0; r &= r - 1) {
         search.Give(LowestOf(r), ++used);

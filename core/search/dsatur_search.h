@@ -6,6 +6,7 @@
 
 #include "bit_set.h"
 
+#include <cstdint>
 #include <functional>
 #include <stop_token>
 #include <vector>
@@ -16,8 +17,8 @@ using BetterColouring = std::function<void(const std::vector<int>& colours, int 
 // Looks for colourings of `regions` with fewer than `count` colours, best holding one with
 // `count` on entry (each improvement is put there and passed to better). The regions of clique
 // (a clique inside regions) get colours 1..|clique| first. Gives up looking below `floor`
-// colours. True when the search was complete: `count` is then the fewest colours of regions, or
-// at most floor.
+// colours, and after `nodes` search nodes. True when the search was complete: `count` is then
+// the fewest colours of regions, or at most floor.
 bool DsaturMinimise(int n, const BitSet* neighbours, BitSet regions, BitSet clique, int floor,
                     std::vector<int>& best, int& count, std::stop_token stop,
-                    const BetterColouring& better);
+                    const BetterColouring& better, std::uint64_t nodes = UINT64_MAX);

@@ -1,5 +1,6 @@
 #include "fewest_colours.h"
 
+#include "critical_regions.h"
 #include "dsatur_search.h"
 #include "greedy_colouring.h"
 #include "map_core.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr std::uint64_t TabuMovesPerRegion = 100;
 // Cliques of the clique's size handed to the SAT encoding: the queens' lines number dozens.
 constexpr int SameSizeCliqueLimit = 4000;
+// Search nodes for each region the critical regions might leave out: a few milliseconds. Where
+// every region takes more (hard maps, whose every region usually is critical), a second or two
+// in all.
+constexpr std::uint64_t CriticalNodes = 20000;
 
 // The best bounds so far, improved by any method on any thread and reported as they improve.
 class Bounds {
@@ -44,6 +49,17 @@ public:
         if (count < best_.ColourCount) {
             best_.ColourCount = count;
             best_.Colours = std::move(colours);
+            Report();
+        }
+    }
+
+    // Regions that alone need the proven count of colours, fewer than all.
+    void Critical(BitSet regions) {
+        std::lock_guard lock(mutex_);
+        if (regions != BitsUpTo(n_) && regions != 0) {
+            for (BitSet r = regions; r != 0; r &= r - 1) {
+                best_.Critical.push_back(LowestOf(r));
+            }
             Report();
         }
     }
@@ -214,6 +230,11 @@ FewestColours FindFewestColours(int n, const BitSet* neighbours, std::stop_token
     case FewestColoursMethod::Portfolio:
         SolveByBoth(core, bounds, stop);
         break;
+    }
+    const FewestColours proven = bounds.Result();
+    if (proven.Proven() && proven.Proof == LowerBoundProof::Refutation) {
+        bounds.Critical(CriticalRegions(n, neighbours, proven.ColourCount, proven.Colours,
+                                        CriticalNodes, stop));
     }
     return bounds.Result();
 }

@@ -26,6 +26,9 @@ struct FewestColours {
     // The largest clique found, regions in increasing order: LowerBound of them when Proof is
     // Clique.
     std::vector<int> Clique;
+    // Once proven by a refutation: regions, fewer than the map's, that alone cannot be coloured
+    // with fewer than LowerBound colours, in increasing order; empty when none were found.
+    std::vector<int> Critical;
 
     bool Proven() const { return LowerBound == ColourCount; }
 };
@@ -46,7 +49,8 @@ using FewestColoursProgress = std::function<void(const FewestColours&)>;
 
 // Regions 1..n (0 <= n <= 100), neighbours[v] for each (symmetric, v not its own neighbour).
 // Returns the answer, or after a stop request the best bounds and colouring so far; a stop takes
-// effect within milliseconds.
+// effect within milliseconds. A proof by refutation is reported at once, and once more with the
+// critical regions when they have been looked for.
 FewestColours FindFewestColours(int n, const BitSet* neighbours, std::stop_token stop = {},
                                 const FewestColoursProgress& progress = {},
                                 FewestColoursMethod method = FewestColoursMethod::Portfolio);

@@ -6,9 +6,9 @@ std::string Number(int n) {
     return std::to_string(n);
 }
 
-// "области 11 и 12", "области 11, 12, 18 и 19".
-std::string Regions(const std::vector<int>& regions) {
-    std::string text = "области ";
+// "11 и 12", "11, 12, 18 и 19".
+std::string Listed(const std::vector<int>& regions) {
+    std::string text;
     for (std::size_t i = 0; i < regions.size(); ++i) {
         if (i > 0) {
             text += i + 1 == regions.size() ? " и " : ", ";
@@ -20,23 +20,24 @@ std::string Regions(const std::vector<int>& regions) {
 
 std::string LowerBoundReason(const FewestColours& result) {
     if (result.Proof == LowerBoundProof::Refutation) {
-        return "перебор показал, что " + ColoursOf(result.LowerBound - 1) + " мало";
+        const std::string refuted =
+            "перебор показал, что " + ColoursOf(result.LowerBound - 1) + " мало";
+        return result.Critical.empty() ? refuted
+                                       : refuted + " даже для областей " + Listed(result.Critical);
     }
     if (result.Clique.size() < 2) {
         return "на карте есть область";
     }
-    return Regions(result.Clique) + " граничат друг с другом";
+    return "области " + Listed(result.Clique) + " граничат друг с другом";
 }
 
 } // namespace
 
-std::string FewestColoursCaption(const FewestColours& result, bool working) {
-    std::string text = "Наименьшее число цветов: ";
-    if (result.Proven()) {
-        return text + Number(result.ColourCount);
-    }
-    text += "от " + Number(result.LowerBound) + " до " + Number(result.ColourCount);
-    return working ? text + "…" : text;
+std::string FewestColoursCaption(const FewestColours& result) {
+    const std::string text = "Наименьшее число цветов: ";
+    return result.Proven() ? text + Number(result.ColourCount)
+                           : text + "от " + Number(result.LowerBound) + " до " +
+                                 Number(result.ColourCount) + "…";
 }
 
 std::vector<std::string> FewestColoursReasons(const FewestColours& result) {

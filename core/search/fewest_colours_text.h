@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-// "Наименьшее число цветов: 4" once proven, else "Наименьшее число цветов: от 8 до 10", with an
-// ellipsis after it while the search goes on.
-std::string FewestColoursCaption(const FewestColours& result, bool working);
+// "Наименьшее число цветов: 4" once proven, "Наименьшее число цветов: от 8 до 10…" before.
+std::string FewestColoursCaption(const FewestColours& result);
 
 // Once proven, why fewer colours cannot do: "меньше 4 цветов нельзя: области 11, 12, 18 и 19
-// граничат друг с другом", or "... : перебор показал, что 3 цветов мало". Before that, where each
-// bound comes from: "не меньше 8 цветов: ..." and "не больше 10 цветов: найдена раскраска в 10
-// цветов". Lower case, no full stop.
+// граничат друг с другом", or "... : перебор показал, что 3 цветов мало" (with "даже для
+// областей 13, 14 и 20" when critical regions were found). Before that, where each bound comes
+// from: "не меньше 8 цветов: ..." and "не больше 10 цветов: найдена раскраска в 10 цветов". Lower
+// case, no full stop.
 std::vector<std::string> FewestColoursReasons(const FewestColours& result);
 
 // "1 цвет", "3 цвета", "5 цветов", "21 цвет": a count of colours, as after "в" in "раскраска в".

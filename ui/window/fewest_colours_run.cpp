@@ -19,16 +19,14 @@ void FewestColoursRun::Start() {
 }
 
 void FewestColoursRun::Work() {
-    const FewestColours found =
-        FindFewestColours(borders_.Count, borders_.Neighbours.data(), stop_.get_token(),
-                          [this](const FewestColours& better) { Keep(better, false); });
-    Keep(found, true);
+    // Every finding is reported as it comes, the last one included.
+    FindFewestColours(borders_.Count, borders_.Neighbours.data(), stop_.get_token(),
+                      [this](const FewestColours& better) { Keep(better); });
 }
 
-void FewestColoursRun::Keep(const FewestColours& found, bool ended) {
+void FewestColoursRun::Keep(const FewestColours& found) {
     const std::lock_guard lock(mutex_);
     latest_ = found;
-    ended_ = ended;
     if (!told_) {
         told_ = true;
         // Delivered in the owner's thread, and dropped with the run if it goes first.
@@ -47,9 +45,4 @@ void FewestColoursRun::Tell() {
 FewestColours FewestColoursRun::Latest() const {
     const std::lock_guard lock(mutex_);
     return latest_;
-}
-
-bool FewestColoursRun::Ended() const {
-    const std::lock_guard lock(mutex_);
-    return ended_;
 }

@@ -25,18 +25,16 @@ public:
 
     // The best bounds so far, with the colouring of the upper one: the answer once proven.
     FewestColours Latest() const;
-    // Whether the search has ended, with a proof or stopped.
-    bool Ended() const;
 
 signals:
-    // Latest() or Ended() has changed. Raised in the thread that owns the run, never once it is
-    // deleted, and once for any number of changes made meanwhile.
+    // Latest() has changed. Raised in the thread that owns the run, never once it is deleted,
+    // and once for any number of changes made meanwhile.
     void Improved();
 
 private:
     void Work();
     // On the worker: keeps what it found, and tells the owner's thread unless told already.
-    void Keep(const FewestColours& found, bool ended);
+    void Keep(const FewestColours& found);
     void Tell();
 
     const ModelBorders borders_;
@@ -44,6 +42,5 @@ private:
     QThread* worker_ = nullptr;
     mutable std::mutex mutex_;
     FewestColours latest_;
-    bool ended_ = false;
     bool told_ = false;
 };

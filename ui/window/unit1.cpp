@@ -200,19 +200,17 @@ void TForm1::FindFewestColours() {
 
 void TForm1::ShowFewestColours() {
     const FewestColours found = FewestRun->Latest();
-    const bool working = !FewestRun->Ended();
-    Label4->setText(QString::fromStdString(FewestColoursCaption(found, working)));
+    Label4->setText(QString::fromStdString(FewestColoursCaption(found)));
     QString explained = Sentences(FewestColoursReasons(found));
-    if (working) {
+    if (!found.Proven()) {
         explained += "\nПоиск продолжается…";
     }
     Label4->setToolTip(explained);
     Label4->setAccessibleDescription(explained);
     PlaceLabel4();
     if (found.Proven()) {
-        MapPicture1->ShowFewestColours(found.Colours, found.Proof == LowerBoundProof::Clique
-                                                          ? found.Clique
-                                                          : std::vector<int>());
+        MapPicture1->ShowFewestColours(
+            found.Colours, found.Proof == LowerBoundProof::Clique ? found.Clique : found.Critical);
     }
 }
 

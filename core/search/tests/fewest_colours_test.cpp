@@ -29,8 +29,40 @@ std::string NameOf(FewestColoursMethod method) {
     return "?";
 }
 
+// The map made of the given regions alone, renumbered 1.. in their order.
+std::vector<BitSet> Induced(const std::vector<BitSet>& neighbours,
+                            const std::vector<int>& regions) {
+    std::vector<BitSet> part(regions.size() + 1, 0);
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        for (std::size_t j = 0; j < regions.size(); ++j) {
+            if ((neighbours[regions[i]] & BitOf(regions[j])) != 0) {
+                part[i + 1] |= BitOf(static_cast<int>(j) + 1);
+            }
+        }
+    }
+    return part;
+}
+
+// Critical regions on a map small enough for brute force: they cannot be coloured with one
+// colour less than the answer, and without any one of them they can.
+void ExpectCritical(const std::vector<BitSet>& neighbours, const FewestColours& result) {
+    const int fewer = result.ColourCount - 1;
+    std::vector<int> colours;
+    const std::vector<int>& critical = result.Critical;
+    ASSERT_FALSE(BruteForceColourable(static_cast<int>(critical.size()),
+                                      Induced(neighbours, critical), fewer, colours));
+    for (std::size_t left = 0; left < critical.size(); ++left) {
+        std::vector<int> rest = critical;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(left));
+        EXPECT_TRUE(BruteForceColourable(static_cast<int>(rest.size()), Induced(neighbours, rest),
+                                         fewer, colours))
+            << "region " << critical[left] << " need not be critical";
+    }
+}
+
 // Everything a result claims that can be checked on its own: a proper colouring with exactly
-// ColourCount colours, a real clique, and bounds that fit together.
+// ColourCount colours, a real clique, critical regions where there may be some, and bounds that
+// fit together.
 void ExpectConsistent(int n, const std::vector<BitSet>& neighbours, const FewestColours& result) {
     ASSERT_EQ(static_cast<int>(result.Colours.size()), n + 1);
     std::set<int> used;
@@ -51,6 +83,17 @@ void ExpectConsistent(int n, const std::vector<BitSet>& neighbours, const Fewest
         for (std::size_t j = 0; j < i; ++j) {
             ASSERT_NE(neighbours[result.Clique[i]] & BitOf(result.Clique[j]), BitSet{0})
                 << "clique regions " << result.Clique[j] << ", " << result.Clique[i];
+        }
+    }
+    if (!result.Critical.empty()) {
+        ASSERT_TRUE(result.Proven());
+        ASSERT_EQ(result.Proof, LowerBoundProof::Refutation);
+        ASSERT_LT(static_cast<int>(result.Critical.size()), n);
+        ASSERT_TRUE(std::is_sorted(result.Critical.begin(), result.Critical.end()));
+        ASSERT_GE(result.Critical.front(), 1);
+        ASSERT_LE(result.Critical.back(), n);
+        if (n <= 12) {
+            ExpectCritical(neighbours, result);
         }
     }
     EXPECT_LE(result.LowerBound, result.ColourCount);
@@ -160,6 +203,28 @@ TEST(FindFewestColours, BuiltInMapNeedsFour) {
         EXPECT_EQ(result.ColourCount, 4);
         EXPECT_EQ(result.Proof, LowerBoundProof::Refutation);
         EXPECT_EQ(result.Clique.size(), 3u);
+        // A region and a ring of an odd number around it: three colours cannot go round the
+        // ring, and the hub would need a fourth; without any one of them three colours do.
+        const std::vector<int>& critical = result.Critical;
+        ASSERT_GE(critical.size(), 4u);
+        const BitSet set = [&] {
+            BitSet regions = 0;
+            for (const int v : critical) {
+                regions |= BitOf(v);
+            }
+            return regions;
+        }();
+        int hubs = 0;
+        for (const int v : critical) {
+            const int around = CountOf(borders.Neighbours[v] & set);
+            if (around == static_cast<int>(critical.size()) - 1) {
+                ++hubs;
+            } else {
+                EXPECT_EQ(around, 3) << "region " << v << " of the ring";
+            }
+        }
+        EXPECT_EQ(hubs, 1);
+        EXPECT_EQ(critical.size() % 2, 0u) << "a ring of odd length and its hub";
     }
 }
 
@@ -175,8 +240,11 @@ TEST(FindFewestColours, ReportsEveryImprovementInOrder) {
         SCOPED_TRACE("report " + std::to_string(i));
         ExpectConsistent(map.Regions, neighbours, reports[i]);
         if (i > 0) {
+            // The last may add the critical regions to the proof.
             EXPECT_TRUE(reports[i].LowerBound > reports[i - 1].LowerBound ||
-                        reports[i].ColourCount < reports[i - 1].ColourCount);
+                        reports[i].ColourCount < reports[i - 1].ColourCount ||
+                        (i + 1 == reports.size() && reports[i - 1].Critical.empty() &&
+                         !reports[i].Critical.empty()));
             EXPECT_GE(reports[i].LowerBound, reports[i - 1].LowerBound);
             EXPECT_LE(reports[i].ColourCount, reports[i - 1].ColourCount);
         }

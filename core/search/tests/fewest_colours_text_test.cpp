@@ -37,11 +37,9 @@ TEST(FewestColoursText, CountsColoursWithTheirRussianForms) {
 
 TEST(FewestColoursText, CaptionsTheCountOrItsBounds) {
     const FewestColours proven = Result(4, 4, LowerBoundProof::Refutation, {1, 2, 3});
-    EXPECT_EQ(FewestColoursCaption(proven, false), "Наименьшее число цветов: 4");
-    EXPECT_EQ(FewestColoursCaption(proven, true), "Наименьшее число цветов: 4");
+    EXPECT_EQ(FewestColoursCaption(proven), "Наименьшее число цветов: 4");
     const FewestColours open = Result(8, 10, LowerBoundProof::Refutation, {1, 2});
-    EXPECT_EQ(FewestColoursCaption(open, true), "Наименьшее число цветов: от 8 до 10\u2026");
-    EXPECT_EQ(FewestColoursCaption(open, false), "Наименьшее число цветов: от 8 до 10");
+    EXPECT_EQ(FewestColoursCaption(open), "Наименьшее число цветов: от 8 до 10\u2026");
 }
 
 TEST(FewestColoursText, GivesTheProofOnceProven) {
@@ -57,6 +55,11 @@ TEST(FewestColoursText, GivesTheProofOnceProven) {
     EXPECT_EQ(
         FewestColoursReasons(Result(22, 22, LowerBoundProof::Refutation, {1, 2})),
         std::vector<std::string>{"меньше 22 цветов нельзя: перебор показал, что 21 цвета мало"});
+    FewestColours critical = Result(4, 4, LowerBoundProof::Refutation, {1, 2, 3});
+    critical.Critical = {13, 14, 19, 20};
+    EXPECT_EQ(FewestColoursReasons(critical),
+              std::vector<std::string>{"меньше 4 цветов нельзя: перебор показал, что 3 цветов мало "
+                                       "даже для областей 13, 14, 19 и 20"});
     EXPECT_EQ(
         FewestColoursReasons(Result(1, 1, LowerBoundProof::Clique, {5})),
         std::vector<std::string>{"хватает одного цвета: ни одна область не граничит с другой"});

@@ -247,10 +247,13 @@ TEST_F(CommandLineProcess, MinimumProvesTheFewestColoursOfTheBuiltInMap) {
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         EXPECT_EQ(outcome.Err, "");
         const PrintedColouring printed = ReadPrinted(outcome.Out, 33);
-        EXPECT_EQ(printed.Comments,
-                  (std::vector<std::string>{"наименьшее число цветов: 4",
-                                            "меньше 4 цветов нельзя: перебор показал, что 3 "
-                                            "цветов мало"}));
+        ASSERT_EQ(printed.Comments.size(), 2u);
+        EXPECT_EQ(printed.Comments[0], "наименьшее число цветов: 4");
+        EXPECT_EQ(printed.Comments[1].rfind("меньше 4 цветов нельзя: перебор показал, что 3 "
+                                            "цветов мало даже для областей ",
+                                            0),
+                  0u)
+            << printed.Comments[1];
         EXPECT_EQ(printed.Count, 4);
         ExpectProper(printed, BuiltInBorders());
     }

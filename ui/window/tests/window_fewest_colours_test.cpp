@@ -47,9 +47,15 @@ TEST_F(WindowFewestColours, ShowsTheBuiltInMapsFewestColoursWithinASecond) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return Label4()->text() == "Наименьшее число цветов: 4"; }, 1000))
         << Label4()->text().toStdString();
-    const QString proof = "Меньше 4 цветов нельзя: перебор показал, что 3 цветов мало.";
-    EXPECT_EQ(Label4()->toolTip(), proof);
-    EXPECT_EQ(Label4()->accessibleDescription(), proof);
+    // The regions that need four colours on their own follow as soon as they are found.
+    const QString proof = "Меньше 4 цветов нельзя: перебор показал, что 3 цветов мало даже для "
+                          "областей ";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Label4()->toolTip().startsWith(proof); }, 10000))
+        << Label4()->toolTip().toStdString();
+    static const QRegularExpression regions("^((\\d+, )+\\d+ и \\d+)\\.$");
+    EXPECT_TRUE(regions.match(Label4()->toolTip().mid(proof.size())).hasMatch())
+        << Label4()->toolTip().toStdString();
+    EXPECT_EQ(Label4()->accessibleDescription(), Label4()->toolTip());
 }
 
 // On the row of the search's count, where the progress area begins, clear of the designed labels.
