@@ -1,5 +1,6 @@
 #include "dsatur_search.h"
 
+#include "greedy_colouring.h"
 #include "map_borders.h"
 
 #include <array>
@@ -55,7 +56,7 @@ public:
             }
             return true;
         }
-        const int v = MostSaturated();
+        const int v = MostSaturated(uncoloured_, saturation_.data(), neighbours_);
         const int limit = used + 1 < count_ - 1 ? used + 1 : count_ - 1;
         for (BitSet options = BitsUpTo(limit) & ~saturation_[v]; options != 0;
              options &= options - 1) {
@@ -79,26 +80,6 @@ public:
     bool Stopped() const { return stopped_; }
 
 private:
-    int MostSaturated() const {
-        int best = 0;
-        int bestSaturation = -1;
-        int bestDegree = -1;
-        for (BitSet r = uncoloured_; r != 0; r &= r - 1) {
-            const int v = LowestOf(r);
-            const int saturation = CountOf(saturation_[v]);
-            if (saturation < bestSaturation) {
-                continue;
-            }
-            const int degree = CountOf(neighbours_[v] & uncoloured_);
-            if (saturation > bestSaturation || degree > bestDegree) {
-                best = v;
-                bestSaturation = saturation;
-                bestDegree = degree;
-            }
-        }
-        return best;
-    }
-
     const BitSet* neighbours_;
     int floor_;
     std::vector<int>& best_;

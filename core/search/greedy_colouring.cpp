@@ -10,22 +10,7 @@ int DsaturColouring(int n, const BitSet* neighbours, std::vector<int>& colours) 
     BitSet uncoloured = BitsUpTo(n);
     int used = 0;
     while (uncoloured != 0) {
-        int best = 0;
-        int bestSaturation = -1;
-        int bestDegree = -1;
-        for (BitSet r = uncoloured; r != 0; r &= r - 1) {
-            const int v = LowestOf(r);
-            const int saturation = CountOf(around[v]);
-            if (saturation < bestSaturation) {
-                continue;
-            }
-            const int degree = CountOf(neighbours[v] & uncoloured);
-            if (saturation > bestSaturation || degree > bestDegree) {
-                best = v;
-                bestSaturation = saturation;
-                bestDegree = degree;
-            }
-        }
+        const int best = MostSaturated(uncoloured, around.data(), neighbours);
         const int c = LowestOf(~(around[best] | 1));
         colours[best] = c;
         used = std::max(used, c);
@@ -35,6 +20,26 @@ int DsaturColouring(int n, const BitSet* neighbours, std::vector<int>& colours) 
         }
     }
     return used;
+}
+
+int MostSaturated(BitSet uncoloured, const BitSet* saturation, const BitSet* neighbours) {
+    int best = 0;
+    int bestSaturation = -1;
+    int bestDegree = -1;
+    for (BitSet r = uncoloured; r != 0; r &= r - 1) {
+        const int v = LowestOf(r);
+        const int colours = CountOf(saturation[v]);
+        if (colours < bestSaturation) {
+            continue;
+        }
+        const int degree = CountOf(neighbours[v] & uncoloured);
+        if (colours > bestSaturation || degree > bestDegree) {
+            best = v;
+            bestSaturation = colours;
+            bestDegree = degree;
+        }
+    }
+    return best;
 }
 
 int CompactColours(BitSet regions, std::vector<int>& colours) {

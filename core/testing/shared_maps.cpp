@@ -1,6 +1,7 @@
 #include "shared_maps.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,15 @@ const std::vector<SharedMap>& SharedMapsUpTo100() {
         {"queen9_9", 81, 10}, {"queen8_12", 96, 12}, {"huck", 74, 11},    {"jean", 80, 10},
         {"david", 87, 11},
     };
+    return maps;
+}
+
+std::vector<SharedMap> SharedMapsToProve() {
+    std::vector<SharedMap> maps = SharedMapsUpTo100();
+#ifdef MAP_COLOURING_SANITIZED
+    std::printf("myciel6 left out under the sanitizers\n");
+    std::erase_if(maps, [](const SharedMap& map) { return map.Name == "myciel6"; });
+#endif
     return maps;
 }
 

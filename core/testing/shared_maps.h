@@ -20,6 +20,9 @@ std::string SharedMapsFolder();
 
 // The 13 maps of at most 100 regions, smallest first within each family.
 const std::vector<SharedMap>& SharedMapsUpTo100();
+// Those a test proves the answer of: all of them, but under the sanitizers not myciel6, whose
+// proof takes a minute in an optimised build. Says which it leaves out.
+std::vector<SharedMap> SharedMapsToProve();
 
 // The folder's file for the map.
 std::string SharedMapPath(const std::string& folder, const SharedMap& map);

@@ -1,9 +1,9 @@
 #include "colouring_search.h"
 #include "final_result.h"
+#include "last_report.h"
 #include "map_families.h"
 #include "map_model.h"
 #include "reference_search.h"
-#include "report_store.h"
 #include "test_maps.h"
 
 #include <cstdint>
@@ -78,28 +78,6 @@ void ExpectLiteral(const std::string& name, std::uint64_t calls, int& compared) 
     ++compared;
 }
 
-ReportStore Latest;
-
-// The last report of the fast search, or nothing when it has more than limit reports.
-std::optional<FinalColouring> LastReport(std::uint64_t limit) {
-    Latest.Reset(VertexCount);
-    static std::uint64_t reportLimit;
-    reportLimit = limit;
-    OnColouringReport = [](const ColouringReport& report) {
-        Latest.Apply(report);
-        if (Latest.Reports > reportLimit) {
-            RequestStop();
-        }
-    };
-    SetUpRun();
-    ColourVertex(1);
-    OnColouringReport = nullptr;
-    if (StopRequested()) {
-        return std::nullopt;
-    }
-    return FinalColouring{Latest.ColourCount, Latest.Colours};
-}
-
 TEST(FindFinalColouring, MatchesTheLiteralSearchOnRandomMaps) {
     std::mt19937 random(1312);
     std::uniform_int_distribution<int> size(0, 9);
@@ -143,26 +121,35 @@ TEST(FindFinalColouring, MatchesTheLiteralSearchOnFamilies) {
     EXPECT_GT(compared, 270);
 }
 
+// Against the fast search's last report, on `count` maps that make() draws: maps with up to
+// 100000 reports are compared, and at least `least` of them must be.
+template <typename Make> void ExpectAsTheSearch(int count, int least, Make make) {
+    int compared = 0;
+    for (int map = 0; map < count; ++map) {
+        make();
+        const std::optional<FinalColouring> searched = LastReport(100000);
+        if (!searched) {
+            continue;
+        }
+        ExpectBoth(*searched,
+                   "map " + std::to_string(map) + ", N = " + std::to_string(VertexCount));
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, least);
+}
+
 // Longer proofs, in more parts, on maps dense enough that the search still ends soon.
 TEST(FindFinalColouring, SatAloneMatchesTheSearchOnLargerMaps) {
     std::mt19937 random(4242);
     std::uniform_int_distribution<int> size(15, 40);
     std::uniform_real_distribution<double> density(0.1, 0.85);
-    int compared = 0;
-    for (int map = 0; map < 1000; ++map) {
+    ExpectAsTheSearch(1000, 800, [&] {
         const int n = size(random);
         UseRandomMap(random, n, density(random));
-        const std::optional<FinalColouring> searched = LastReport(100000);
-        if (!searched) {
-            continue;
-        }
-        ExpectBoth(*searched, "map " + std::to_string(map) + ", N = " + std::to_string(n));
-        if (HasFatalFailure()) {
-            return;
-        }
-        ++compared;
-    }
-    EXPECT_GT(compared, 800);
+    });
 }
 
 TEST(FindFinalColouring, SatAloneMatchesTheSearchAfterAFirstClique) {
@@ -170,21 +157,10 @@ TEST(FindFinalColouring, SatAloneMatchesTheSearchAfterAFirstClique) {
     std::uniform_int_distribution<int> size(12, 24);
     std::uniform_int_distribution<int> clique(2, 5);
     std::uniform_real_distribution<double> density(0.15, 0.7);
-    int compared = 0;
-    for (int map = 0; map < 250; ++map) {
+    ExpectAsTheSearch(250, 200, [&] {
         const int n = size(random);
         UseCliqueThenRandom(random, clique(random), n, density(random));
-        const std::optional<FinalColouring> searched = LastReport(100000);
-        if (!searched) {
-            continue;
-        }
-        ExpectBoth(*searched, "map " + std::to_string(map) + ", N = " + std::to_string(n));
-        if (HasFatalFailure()) {
-            return;
-        }
-        ++compared;
-    }
-    EXPECT_GT(compared, 200);
+    });
 }
 
 } // namespace

@@ -334,15 +334,8 @@ TEST_F(CommandLineProcess, MinimumOfEachSharedMapIsItsKnownAnswer) {
         GTEST_SKIP() << "the field's maps are not at hand (DIMACS_MAPS, /work/shared/maps/dimacs)";
     }
     int opened = 0;
-    for (const SharedMap& shared : SharedMapsUpTo100()) {
+    for (const SharedMap& shared : SharedMapsToProve()) {
         SCOPED_TRACE(shared.Name);
-#ifdef MAP_COLOURING_SANITIZED
-        // A minute's proof in a release build, many under the sanitizers.
-        if (shared.Name == "myciel6") {
-            std::printf("%s left out under the sanitizers\n", shared.Name.c_str());
-            continue;
-        }
-#endif
         const std::string path = SharedMapPath(folder, shared);
         const Outcome outcome = RunProgram({"--minimum", QString::fromStdString(path)});
         // Until the reader takes the line "s K" these files end with, those that have it are

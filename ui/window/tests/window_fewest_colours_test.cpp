@@ -174,15 +174,8 @@ TEST_F(WindowFewestColours, ProvesTheKnownAnswerOfEachSharedMap) {
         return chosen;
     };
     UserPrompts.ShowError = [&](QWidget*, const QString& message) { errors.append(message); };
-    for (const SharedMap& shared : SharedMapsUpTo100()) {
+    for (const SharedMap& shared : SharedMapsToProve()) {
         SCOPED_TRACE(shared.Name);
-#ifdef MAP_COLOURING_SANITIZED
-        // A minute's proof in a release build, many under the sanitizers.
-        if (shared.Name == "myciel6") {
-            std::printf("%s left out under the sanitizers\n", shared.Name.c_str());
-            continue;
-        }
-#endif
         chosen = QString::fromStdString(SharedMapPath(folder, shared));
         errors.clear();
         QTest::mouseClick(window->Button3, Qt::LeftButton);

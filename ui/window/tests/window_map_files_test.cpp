@@ -1,8 +1,8 @@
-#include "prompts.h"
 #include "grid_driver.h"
 #include "map_file_cases.h"
 #include "map_file_messages.h"
 #include "map_model.h"
+#include "prompts.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -76,8 +76,8 @@ protected:
         saved = UserPrompts;
         UserPrompts.ChooseToOpen = [this](QWidget*, const QString&, const QString&,
                                           const QString&) { return Take(); };
-        UserPrompts.ChooseToSave = [this](QWidget*, const QString&, const QString&,
-                                          const QString&, const QString&) { return Take(); };
+        UserPrompts.ChooseToSave = [this](QWidget*, const QString&, const QString&, const QString&,
+                                          const QString&) { return Take(); };
         UserPrompts.ShowError = [this](QWidget*, const QString& message) {
             errors.append(message);
         };

@@ -1,8 +1,8 @@
 #include "window_monkey.h"
 
 #include "colouring_search.h"
-#include "prompts.h"
 #include "map_model.h"
+#include "prompts.h"
 #include "run_progress.h"
 #include "unit1.h"
 #include "window_monkey_input.h"
