@@ -9,6 +9,7 @@ FewestColoursRun::~FewestColoursRun() {
     if (worker_ != nullptr) {
         stop_.request_stop();
         worker_->wait();
+        (void)ended_.load(std::memory_order_acquire);
     }
 }
 
@@ -22,6 +23,7 @@ void FewestColoursRun::Work() {
     // Every finding is reported as it comes, the last one included.
     FindFewestColours(borders_.Count, borders_.Neighbours.data(), stop_.get_token(),
                       [this](const FewestColours& better) { Keep(better); });
+    ended_.store(true, std::memory_order_release);
 }
 
 void FewestColoursRun::Keep(const FewestColours& found) {

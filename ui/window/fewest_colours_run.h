@@ -4,6 +4,7 @@
 #include "model_borders.h"
 
 #include <QObject>
+#include <atomic>
 #include <mutex>
 #include <stop_token>
 
@@ -43,4 +44,7 @@ private:
     mutable std::mutex mutex_;
     FewestColours latest_;
     bool told_ = false;
+    // The worker's last touch of the run, read once it has finished, so that what it did is
+    // ordered before the run goes by the run's own atomics and not only by QThread's lock.
+    std::atomic<bool> ended_{false};
 };
