@@ -109,7 +109,7 @@ void MapPicture::ShowColours(const std::vector<int>& colours) {
     // A run's colours are what was asked for, even while the fewest colours showed.
     if (showFewest_) {
         showFewest_ = false;
-        Invalidate();
+        RepaintDiscs();
     }
     Recolour();
 }
@@ -140,16 +140,20 @@ void MapPicture::ShowFewestColours(const std::vector<int>& colours,
                                    const std::vector<int>& marked) {
     fewest_ = colours;
     marked_ = marked;
-    Recolour();
-    Invalidate();
+    if (showFewest_) {
+        Recolour();
+        RepaintDiscs();
+    }
 }
 
 void MapPicture::ClearFewestColours() {
     fewest_.clear();
     marked_.clear();
-    showFewest_ = false;
-    Recolour();
-    Invalidate();
+    if (showFewest_) {
+        showFewest_ = false;
+        Recolour();
+        RepaintDiscs();
+    }
 }
 
 void MapPicture::AddFewestColoursAction(QMenu& menu) {
@@ -162,7 +166,7 @@ void MapPicture::AddFewestColoursAction(QMenu& menu) {
                    this, [this] {
                        showFewest_ = !showFewest_;
                        Recolour();
-                       Invalidate();
+                       RepaintDiscs();
                    });
 }
 
@@ -192,6 +196,11 @@ void MapPicture::Render(QPainter& painter, QSize size, bool asShown) const {
     scene_.PaintLines(painter, placement);
     scene_.PaintDiscs(painter, placement, font(), palette().color(QPalette::Base));
     PaintMarks(painter, placement);
+}
+
+void MapPicture::RepaintDiscs() {
+    paintedValid_ = false;
+    update();
 }
 
 void MapPicture::Invalidate() {

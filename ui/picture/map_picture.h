@@ -73,6 +73,8 @@ private:
     void Invalidate();
     // The scene's regions take the colours given, or the fewest colours while those show.
     void Recolour();
+    // The discs and the rings round them painted anew at the next paint, over the same lines.
+    void RepaintDiscs();
     void AddFewestColoursAction(QMenu& menu);
     // Thick rings around the regions of the fewest colours' proof, while they show.
     void PaintMarks(QPainter& painter, const MapScene::Placement& placement) const;
