@@ -1,5 +1,5 @@
 # Quick start: `make run` opens the window, `make test` runs every test. Both install what is missing.
-.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz fuzz-map-file package install clean
+.PHONY: all deps build run test test-sanitize test-tsan bench bench-size monkey fuzz fuzz-map-file package install clean
 
 all: build
 
@@ -33,6 +33,11 @@ bench: build
 	./build/release/bench/window_bench
 	./build/release/bench/map_file_bench
 
+# How near the time left comes to the truth, on runs replayed with the search's calls as the
+# clock: about twenty minutes.
+bench-size: build
+	./build/release/bench/search_size_bench
+
 # Longer runs of the random tests than make test's: the window under random input and closed under
 # load, and the search fuzzer (clang). Counts and seeds can be given, e.g. make monkey
 # MONKEY_FIRST_SEED=5000; a failing monkey sequence replays with MONKEY_SEED=<seed>.
@@ -61,7 +66,8 @@ fuzz: deps
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
 
 # The same for the map file reader: new inputs go to build/fuzz/map_file_corpus, the saved ones
-# are in fuzz/map_file_corpus.
+# are in fuzz/map_file_corpus; then for files of every kind under odd names, read and saved to,
+# in build/fuzz/map_file_kinds_corpus and fuzz/map_file_kinds_corpus.
 fuzz-map-file: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
@@ -70,6 +76,10 @@ fuzz-map-file: deps
 	    -dict=fuzz/map_file.dict \
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/map_file_corpus \
 	    fuzz/map_file_corpus
+	mkdir -p build/fuzz/map_file_kinds_corpus
+	./build/fuzz/fuzz/map_file_kinds_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=600 -timeout=10 \
+	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/map_file_kinds_corpus \
+	    fuzz/map_file_kinds_corpus
 
 # The Debian package, in build/release/package; install it with apt install ./build/release/package/*.deb.
 package: build

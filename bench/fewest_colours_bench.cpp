@@ -26,7 +26,7 @@
 // cadical program on the plain encoding of the two questions that decide each map (k = answer - 1
 // refuted, k = answer found) as the rival. Every run is stopped after FEWEST_PATIENCE seconds
 // (default 60) and then counts as that long. The field's maps of at most 100 regions are among
-// them when they are at hand (shared_maps.h).
+// them when they are at hand (shared_maps.h: MAP_COLOURING_SHARED_MAPS names their folder).
 
 namespace {
 

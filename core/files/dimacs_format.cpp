@@ -12,6 +12,14 @@ bool IsFormatName(std::string_view word) {
     return word == "edge" || word == "edges" || word == "col";
 }
 
+// Lines the format has besides "c", "p" and "e", none of which a colouring needs: node weights
+// ("n ID VALUE"), a geometric embedding ("d DIM METRIC", "v X1 X2 ..."), the generator's
+// parameters ("x PARAM VALUE"), and a solver's answer appended to its input ("s col K", "b BOUND",
+// "l V N").
+bool IsIgnoredKind(std::string_view word) {
+    return word.size() == 1 && std::string_view("ndvxsbl").find(word[0]) != std::string_view::npos;
+}
+
 } // namespace
 
 MapReadResult ReadDimacs(std::string_view text) {
@@ -34,15 +42,18 @@ MapReadResult ReadDimacs(std::string_view text) {
                 return ReadFailure(at, "число областей " + Quoted(words[2]) + " — не число");
             }
             if (n < 1) {
-                return ReadFailure(at, "число областей " + std::string(words[2]) + " меньше 1");
+                return ReadFailure(at, "число областей " + Shown(words[2]) + " меньше 1");
             }
             if (n > MaxVertexCount) {
-                return ReadFailure(at, "число областей " + std::string(words[2]) +
+                return ReadFailure(at, "число областей " + Shown(words[2]) +
                                            " больше 100, а в таблице помещается не больше 100");
             }
             std::int64_t m = 0;
-            if (!ParseInteger(words[3], m) || m < 0) {
+            if (!ParseInteger(words[3], m)) {
                 return ReadFailure(at, "число границ " + Quoted(words[3]) + " — не число");
+            }
+            if (m < 0) {
+                return ReadFailure(at, "число границ " + Shown(words[3]) + " меньше нуля");
             }
             map.VertexCount = static_cast<int>(n);
             counted = true;
@@ -61,7 +72,7 @@ MapReadResult ReadDimacs(std::string_view text) {
                     return ReadFailure(at, "номер области " + Quoted(word) + " — не число");
                 }
                 if (v < 1 || v > map.VertexCount) {
-                    return ReadFailure(at, "номер области " + std::string(word) +
+                    return ReadFailure(at, "номер области " + Shown(word) +
                                                " вне пределов от 1 до " +
                                                std::to_string(map.VertexCount));
                 }
@@ -72,9 +83,10 @@ MapReadResult ReadDimacs(std::string_view text) {
                                    "область " + std::to_string(ends[0]) + " граничит сама с собой");
             }
             map.Borders.push_back({std::min(ends[0], ends[1]), std::max(ends[0], ends[1])});
-        } else {
+        } else if (!IsIgnoredKind(words[0])) {
             return ReadFailure(at, "непонятная строка " + Quoted(words[0]) +
-                                       ": строки бывают «c», «p» и «e»");
+                                       ": строки бывают «c», «p», «e», «n», «s», «l», «b», «d», "
+                                       "«v» и «x»");
         }
     }
     if (!counted) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 // The DIMACS edge format of graphs to colour: "c" comment lines anywhere, one "p edge N M" line
-// (also "p col" or "p edges"), then "e U V" lines, regions numbered from 1.
+// (also "p col" or "p edges"), then "e U V" lines, regions numbered from 1. The format's other
+// kinds of line, one letter each ("n", "d", "v", "x", and a solver's "s", "b" and "l"), are
+// passed over; any other line is refused.
 
 // Reads a text already known to be text. An edge may be given once or twice, either way round:
 // one border each. The edge count M of the "p" line must be a number but need not match.

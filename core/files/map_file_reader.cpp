@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,14 @@ MapFileError ReadAtMost(int fd, std::size_t limit, std::string& bytes) {
             if (errno == EINTR) {
                 continue;
             }
+            // A standard input its parent made non-blocking, as Node does: wait for it all the
+            // same.
+            if (errno == EAGAIN) {
+                pollfd ready{fd, POLLIN, 0};
+                if (poll(&ready, 1, -1) >= 0 || errno == EINTR) {
+                    continue;
+                }
+            }
             return SystemFailure(errno);
         }
         if (got == 0) {
@@ -37,31 +46,53 @@ MapFileError ReadAtMost(int fd, std::size_t limit, std::string& bytes) {
     return TooLarge();
 }
 
-} // namespace
-
-MapReadResult ReadMapFile(const std::string& path) {
-    // Not blocking at the open, so that a named pipe nobody writes to does not hang the window.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return {{}, SystemFailure(errno)};
-    }
-    MapFileError error;
+MapReadResult ReadOpen(int fd) {
     std::string bytes;
-    struct stat status {};
-    if (fstat(fd, &status) != 0) {
-        error = SystemFailure(errno);
-    } else if (S_ISDIR(status.st_mode)) {
-        error = SystemFailure(EISDIR);
-    } else if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) >
-                                              static_cast<std::uintmax_t>(MaxMapFileBytes)) {
-        error = TooLarge();
-    } else {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        error = ReadAtMost(fd, MaxMapFileBytes, bytes);
-    }
-    close(fd);
+    const MapFileError error = ReadAtMost(fd, MaxMapFileBytes, bytes);
     if (!error.What.empty()) {
         return {{}, error};
     }
     return ReadMapText(bytes);
+}
+
+} // namespace
+
+MapReadResult ReadMapFile(const std::string& path) {
+    // Never blocking, so that a named pipe does not hang the window; never making a terminal the
+    // program's own.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all: say what it is rather than the system's reason.
+        struct stat status {};
+        if (error == ENXIO && stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+            return {{}, {0, NotRegularFile(status.st_mode)}};
+        }
+        return {{}, SystemFailure(error)};
+    }
+    struct stat status {};
+    MapReadResult result;
+    if (fstat(fd, &status) != 0) {
+        result.Error = SystemFailure(errno);
+    } else if (std::string what = NotRegularFile(status.st_mode); !what.empty()) {
+        result.Error = {0, std::move(what)};
+    } else if (static_cast<std::uintmax_t>(status.st_size) >
+               static_cast<std::uintmax_t>(MaxMapFileBytes)) {
+        result.Error = TooLarge();
+    } else {
+        result = ReadOpen(fd);
+    }
+    close(fd);
+    return result;
+}
+
+MapReadResult ReadStandardInput() {
+    struct stat status {};
+    if (fstat(STDIN_FILENO, &status) != 0) {
+        return {{}, {0, errno == EBADF ? "стандартный ввод закрыт" : DescribeSystemError(errno)}};
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return {{}, SystemFailure(EISDIR)};
+    }
+    return ReadOpen(STDIN_FILENO);
 }

@@ -8,6 +8,10 @@
 
 namespace {
 
+std::string Values(std::size_t n) {
+    return Counted(static_cast<std::int64_t>(n), "значение", "значения", "значений");
+}
+
 // The values of a line, or the reason it has none that can be trusted.
 struct Row {
     std::vector<char> Values;
@@ -71,14 +75,14 @@ MapReadResult ReadMatrix(std::string_view text) {
         if (rows.empty()) {
             n = row.Values.size();
             if (n > MaxVertexCount) {
-                return ReadFailure(at, "в строке матрицы " + std::to_string(n) +
-                                           " значений: областей больше 100, а в таблице "
-                                           "помещается не больше 100");
+                return ReadFailure(at, "в строке матрицы " + Values(n) +
+                                           ": областей больше 100, а в таблице помещается не "
+                                           "больше 100");
             }
         } else if (row.Values.size() != n) {
             return ReadFailure(at, "матрица не квадратная: в этой строке " +
-                                       std::to_string(row.Values.size()) +
-                                       " значений, а в первой " + std::to_string(n));
+                                       Values(row.Values.size()) + ", а в первой " +
+                                       std::to_string(n));
         }
         if (rows.size() == n) {
             return ReadFailure(at, "матрица не квадратная: строк больше, чем значений в строке (" +
@@ -91,8 +95,10 @@ MapReadResult ReadMatrix(std::string_view text) {
         return ReadFailure(0, "в файле нет ни одной строки матрицы");
     }
     if (rows.size() < n) {
-        return ReadFailure(0, "матрица не квадратная: " + std::to_string(rows.size()) +
-                                  " строк по " + std::to_string(n) + " значений");
+        return ReadFailure(
+            0, "матрица не квадратная: в ней " +
+                   Counted(static_cast<std::int64_t>(rows.size()), "строка", "строки", "строк") +
+                   ", а в строке " + Values(n));
     }
     FileMap map;
     map.VertexCount = static_cast<int>(n);

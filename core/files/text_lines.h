@@ -7,8 +7,8 @@
 
 // The pieces of a text file that the map formats are written in.
 
-// The lines of a text, each without its line end: LF ends a line and a CR before it is dropped,
-// so files written on Windows read the same. Numbered from 1.
+// The lines of a text, each without its line end: LF, CR LF or a CR alone ends a line, so files
+// written on Windows and on old Macs read the same. Numbered from 1.
 class TextLines {
 public:
     explicit TextLines(std::string_view text) : rest_(text) {}
@@ -26,7 +26,10 @@ private:
     bool done_ = false;
 };
 
-// Blanks: space, tab, form feed, vertical tab, and a CR left inside a line.
+// The line end at the start of text: its length, 0 when there is none.
+std::size_t LineEndLength(std::string_view text);
+
+// Blanks: space, tab, form feed and vertical tab.
 bool IsBlank(char c);
 
 // The words of a line: the runs of characters between blanks.
@@ -36,5 +39,12 @@ std::vector<std::string_view> Words(std::string_view line);
 // is out of every range a map has. False for anything else.
 bool ParseInteger(std::string_view word, std::int64_t& value);
 
-// A word as a message quotes it: cut short, at a character's start, when it is long.
+// A word as a message shows it: cut short, at a character's start, when it is long, so that a
+// huge one never makes a huge message.
+std::string Shown(std::string_view word);
+// The same in quotes.
 std::string Quoted(std::string_view word);
+
+// A count with the noun in its Russian form for it: Counted(1, "строка", "строки", "строк") is
+// "1 строка", then "2 строки", "5 строк", "21 строка", "111 строк".
+std::string Counted(std::int64_t n, const char* one, const char* few, const char* many);

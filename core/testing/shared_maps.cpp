@@ -9,8 +9,8 @@
 #include <sstream>
 
 std::string SharedMapsFolder() {
-    const char* named = std::getenv("DIMACS_MAPS");
-    const std::string folder = named != nullptr ? named : "/work/shared/maps/dimacs";
+    const char* named = std::getenv("MAP_COLOURING_SHARED_MAPS");
+    const std::string folder = named != nullptr ? named : SHARED_MAPS_FOLDER;
     std::error_code error;
     return std::filesystem::is_directory(folder, error) ? folder : std::string();
 }

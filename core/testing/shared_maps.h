@@ -15,7 +15,8 @@ struct SharedMap {
     int Fewest = 0;
 };
 
-// The folder named by DIMACS_MAPS, or /work/shared/maps/dimacs; empty when it does not exist.
+// The folder named by MAP_COLOURING_SHARED_MAPS, or else shared/maps/dimacs beside the project's
+// folder; empty when it does not exist.
 std::string SharedMapsFolder();
 
 // The 13 maps of at most 100 regions, smallest first within each family.

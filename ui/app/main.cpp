@@ -1,10 +1,10 @@
 #include "application_identity.h"
+#include "application_language.h"
 #include "command_line.h"
 #include "screen_fit.h"
 #include "unit1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -14,12 +14,13 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     SetApplicationIdentity();
+    SpeakRussian();
     TForm1 window;
     Form1 = &window;
     FitToScreen(window);
     window.show();
     if (!line.File.empty()) {
-        window.OpenMap(QFile::decodeName(line.File.c_str()));
+        window.OpenMap(line.File);
     }
     return application.exec();
 }

@@ -8,7 +8,7 @@
 
 bool LoadMapForBatch(const std::string& path, std::ostream& err) {
     // "-" is the standard input, for maps made by another program on the fly.
-    const MapReadResult read = ReadMapFile(path == "-" ? "/dev/stdin" : path);
+    const MapReadResult read = path == "-" ? ReadStandardInput() : ReadMapFile(path);
     if (!read.Ok()) {
         err << OpenFailedMessage(path, read.Error) << "\n";
         return false;

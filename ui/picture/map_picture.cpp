@@ -421,10 +421,10 @@ void MapPicture::Save(const QString& format) {
     const PictureToSave picture{
         size(), accessibleName(), accessibleDescription(),
         [this](QPainter& painter, QSize size) { Render(painter, size, false); }};
-    const QString failure = SavePicture(picture, path, format);
-    if (!failure.isEmpty()) {
+    QString failure;
+    if (SavePicture(this, picture, path, format, failure)) {
+        lastSaved_ = path;
+    } else if (!failure.isEmpty()) {
         UserPrompts.ShowError(this, failure);
-        return;
     }
-    lastSaved_ = path;
 }

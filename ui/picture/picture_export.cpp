@@ -1,6 +1,7 @@
 #include "picture_export.h"
 
-#include "atomic_file.h"
+#include "asked_save.h"
+#include "map_file_messages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -50,16 +51,18 @@ QByteArray Svg(const PictureToSave& picture) {
 
 } // namespace
 
-QString SavePicture(const PictureToSave& picture, const QString& path, const QString& format) {
+bool SavePicture(QWidget* parent, const PictureToSave& picture, const QString& path,
+                 const QString& format, QString& failure) {
     const QByteArray bytes = format == "svg" ? Svg(picture) : Png(picture);
     const std::string name = QFile::encodeName(path).toStdString();
-    const std::string failure =
+    const AskedSave save =
         bytes.isEmpty()
-            ? std::string("рисунок не удалось закодировать")
-            : WriteFileAtomically(name, std::string_view(bytes.constData(), bytes.size()));
-    if (failure.empty()) {
-        return {};
+            ? AskedSave{false, "рисунок не удалось закодировать"}
+            : SaveAsked(parent, name, std::string_view(bytes.constData(), bytes.size()));
+    if (!save.Error.empty()) {
+        failure =
+            QString("Не удалось сохранить рисунок в файл «%1»: %2.")
+                .arg(QString::fromStdString(ShownPath(name)), QString::fromStdString(save.Error));
     }
-    return QString("Не удалось сохранить рисунок в файл «%1»: %2.")
-        .arg(path, QString::fromStdString(failure));
+    return save.Saved;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "form.h"
+#include "help_window.h"
+#include "map_edit.h"
 #include "report_store.h"
 #include "ui_unit1.h"
 
 #include <QPointer>
+#include <QUndoStack>
 
 class ColouringRun;
 class FewestColoursRun;
@@ -17,15 +20,24 @@ class TForm1 : public Form, public Ui::TForm1 {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Opens the map in the file, from every route: the button, Ctrl+O, a drop, the command line.
-    // On failure tells why and leaves the window as it was. Refused while a long run is active.
-    bool OpenMap(const QString& path);
-    // Saves the map the grid shows now, whether or not the tables have been refreshed.
-    bool SaveMap(const QString& path);
+    // The path is the file's name as the system has it, bytes that need not be UTF-8. On failure
+    // tells why and leaves the window as it was. Refused while a long run is active.
+    bool OpenMap(const std::string& path);
+    // Saves the map the grid shows now, whether or not the tables have been refreshed; asks
+    // before a read-only file is replaced.
+    bool SaveMap(const std::string& path);
+
+    // The user's changes to the grid and the count, to undo and redo: marks set or erased while
+    // a mouse button was down on the grid, each step of the count, each map opened. Clean where
+    // the map was opened or saved.
+    const QUndoStack& History() const { return Edits; }
 
 public slots:
     void FormCreate();
+    void FormCloseQuery(bool& CanClose);
     void FormClose();
     void Button1Click();
     void Button2Click();
@@ -40,6 +52,10 @@ public slots:
     void RunProgress1Finish();
     void Button3Click();
     void Button4Click();
+    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y; F1.
+    void UndoEdit();
+    void RedoEdit();
+    void ShowHelp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +72,25 @@ private:
     void ShowRun(const ReportStore& latest);
     // Keeps the progress area's buttons inside its panel however narrow the window gets.
     void PlaceRunProgress();
-    // The title names the file while one is open.
-    void ShowFileInTitle(const QString& path);
+    // The title names the file while one is open, with a star while the map differs from it.
+    void ShowFileInTitle(const std::string& path);
+    void ShowTitle();
+    // The current file's name as the title and the questions show it, and its whole path as
+    // the file dialogs take it.
+    QString CurrentFileName() const;
+    QString CurrentFileForDialogs() const;
+    // Whether the map shown differs from the file the title names.
+    bool Unsaved() const;
+    // Asks to save unsaved changes before they are lost; false when the user cancels or the
+    // save fails.
+    bool MayLeaveMap();
+    // Pushes the change as a step of the undo stack, after the marks of a stroke still open,
+    // which came first; a change that alters nothing is no step.
+    void Record(MapEdit edit);
+    // The marks written since a mouse button went down on the grid become a step.
+    void CommitStroke();
+    // Puts the map back as it was before the change, or as it was after it.
+    void ApplyEdit(const MapEdit& edit, bool undo);
     // The fewest colours of the model as it is now, worked out afresh in the background; what
     // was being worked out for the model before is dropped.
     void FindFewestColours();
@@ -72,11 +105,20 @@ private:
     QPointer<ColouringRun> ActiveRun;
     // Where the focus was when a long run took its controls away.
     QPointer<QWidget> FocusBeforeRun;
-    // The title as designed, and the file last opened or saved, which the title then names.
+    // The title as designed, and the file last opened or saved, which the title then names: its
+    // name as the system has it, bytes that need not be UTF-8.
     QString DesignedTitle;
-    QString CurrentFile;
+    std::string CurrentFile;
     // The progress area's left edge as designed, which it keeps while the panel is wide enough.
     int ProgressLeft = 0;
+    QUndoStack Edits;
+    // The marks written since a mouse button went down on the grid, one step once it is up.
+    MapEdit Stroke;
+    // Count changes are the user's, each a step, except while the window starts, a step is
+    // undone or redone, or a map is opened.
+    bool Recording = false;
+    // The help window while it is open.
+    QPointer<HelpWindow> Help;
     // The fewest colours of the model since its last refresh, while they are worked out and once
     // they are, and where they are shown.
     QPointer<FewestColoursRun> FewestRun;

@@ -14,6 +14,8 @@ std::string Repeated(const std::string& piece, int times) {
     return text;
 }
 
+const std::string Kinds = "строки бывают «c», «p», «e», «n», «s», «l», «b», «d», «v» и «x»";
+
 } // namespace
 
 const std::vector<BadMapFile>& BadMapFiles() {
@@ -42,13 +44,27 @@ const std::vector<BadMapFile>& BadMapFiles() {
         {"RegionZero", "p edge 3 1\ne 0 1\n", 2, "номер области 0 вне пределов от 1 до 3"},
         {"SelfLoop", "p edge 3 1\ne 2 2\n", 2, "область 2 граничит сама с собой"},
         {"EdgeWithThreeEnds", "p edge 3 1\ne 1 2 3\n", 2, "строка «e» должна иметь вид «e U V»"},
-        {"UnknownLine", "p edge 3 0\nx 1 2\n", 2,
-         "непонятная строка «x»: строки бывают «c», «p» и «e»"},
+        {"UnknownLine", "p edge 3 0\nq 1 2\n", 2, "непонятная строка «q»: " + Kinds},
+        {"KindOfTwoLetters", "p edge 3 1\nee 1 2\n", 2, "непонятная строка «ee»: " + Kinds},
+        {"UpperCaseKind", "p edge 3 1\nE 1 2\n", 2, "непонятная строка «E»: " + Kinds},
         {"LongWordCutShort", "p edge 3 0\n" + std::string(60, 'z') + "\n", 2,
-         "непонятная строка «" + std::string(40, 'z') + "…»: строки бывают «c», «p» и «e»"},
+         "непонятная строка «" + std::string(40, 'z') + "…»: " + Kinds},
+        {"HugeCountCutShort", "p edge " + std::string(1'000'000, '9') + " 0\n", 1,
+         "число областей " + std::string(40, '9') +
+             "… больше 100, а в таблице помещается не больше 100"},
+        {"HugeRegionCutShort", "p edge 3 1\ne 1 " + std::string(1000, '7') + "\n", 2,
+         "номер области " + std::string(40, '7') + "… вне пределов от 1 до 3"},
+        {"EdgeCountNegative", "p edge 3 -1\n", 1, "число границ -1 меньше нуля"},
+        {"OldMacLineEndsCountLines", "p edge 3 1\re 1 2\r\re 3 3\r", 4,
+         "область 3 граничит сама с собой"},
         {"MatrixRowShort", "0 1 0\n1 0\n0 0 0\n", 2,
-         "матрица не квадратная: в этой строке 2 значений, а в первой 3"},
-        {"MatrixTooFewRows", "0 1 0\n1 0 1\n", 0, "матрица не квадратная: 2 строк по 3 значений"},
+         "матрица не квадратная: в этой строке 2 значения, а в первой 3"},
+        {"MatrixTooFewRows", "0 1 0\n1 0 1\n", 0,
+         "матрица не квадратная: в ней 2 строки, а в строке 3 значения"},
+        {"MatrixOfOneRowOfNine", "0 0 0 0 0 0 0 0 0\n", 0,
+         "матрица не квадратная: в ней 1 строка, а в строке 9 значений"},
+        {"MatrixRowOfOneAfterTwo", "0 1\n1\n", 2,
+         "матрица не квадратная: в этой строке 1 значение, а в первой 2"},
         {"MatrixTooManyRows", "0 1\n1 0\n0 0\n", 3,
          "матрица не квадратная: строк больше, чем значений в строке (2)"},
         {"MatrixValueNotZeroOrOne", "0 2\n2 0\n", 1, "в матрице бывают только 0 и 1, а здесь «2»"},
@@ -56,18 +72,24 @@ const std::vector<BadMapFile>& BadMapFiles() {
         {"MatrixTrailingComma", "0,1,\n1,0,\n", 1, "пустое значение у запятой"},
         {"MatrixDiagonal", "0 1 0\n1 0 1\n0 1 1\n", 3, "область 3 граничит сама с собой"},
         {"MatrixAbove100", Repeated("0 ", 101) + "\n", 1,
-         "в строке матрицы 101 значений: областей больше 100, а в таблице помещается не больше "
+         "в строке матрицы 101 значение: областей больше 100, а в таблице помещается не больше "
+         "100"},
+        {"MatrixAbove100By2", Repeated("0 ", 102) + "\n", 1,
+         "в строке матрицы 102 значения: областей больше 100, а в таблице помещается не больше "
          "100"},
         {"NulByte", "p edge 3 0\ne 1 2\n\0\n"s, 3, "это не текст, а двоичные данные"},
         {"ExecutableHeader",
          "\x7f"
          "ELF\x02\x01\x01\0\0\0"s,
          1, "это не текст, а двоичные данные"},
-        {"Utf16Text", "\xff\xfep\0 \0e\0"s, 1, "это не текст, а двоичные данные"},
-        {"Latin1Comment",
-         "c Gr\xf6\xdf"
-         "e\np edge 3 0\n",
-         1, "это не текст, а двоичные данные"},
+        {"Utf16TextBrokenOff", "\xff\xfep\0 \0e"s, 0,
+         "текст в UTF-16 испорчен или оборван: сохраните файл в UTF-8"},
+        {"Utf16UnpairedSurrogate", "\xfe\xff\0p\xd8\x01\0\n"s, 0,
+         "текст в UTF-16 испорчен или оборван: сохраните файл в UTF-8"},
+        {"Utf16ControlCharacter", "\xff\xfep\0\x1b\0"s, 1, "это не текст, а двоичные данные"},
+        {"Utf16WithoutMarkThatIsNot", "p\0\0\0"s, 1, "это не текст, а двоичные данные"},
+        {"Utf32Text", "\xff\xfe\0\0p\0\0\0"s, 0,
+         "текст в кодировке UTF-32: сохраните файл в UTF-8"},
         {"ControlCharacter", "p edge 3 0\n\x1b[0m\n", 2, "это не текст, а двоичные данные"},
     };
     return files;

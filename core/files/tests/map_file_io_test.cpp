@@ -1,4 +1,5 @@
 #include "atomic_file.h"
+#include "folder_contents.h"
 #include "map_file_cases.h"
 #include "map_file_messages.h"
 #include "map_file_reader.h"
@@ -22,15 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class MapFiles : public testing::Test {
 protected:
     void SetUp() override {
@@ -41,14 +33,7 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     // The folder's entries, to see that no temporary file is left behind.
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Entries() const { return EntriesOf(folder); }
 
     fs::path folder;
 };
@@ -82,8 +67,8 @@ TEST_F(MapFiles, RefusesWhatIsNoReadableMapFile) {
         {folder / "missing" / "map.col", "нет такого файла или папки"},
         {folder / "huge.col", tooLarge},
         {folder / "just_too_large.col", tooLarge},
-        // Endless: refused once a little more than the limit has been read.
-        {"/dev/zero", tooLarge},
+        // Endless, and no regular file: refused unread.
+        {"/dev/zero", "это устройство, а не обычный файл"},
         // Opens, but reading its start fails.
         {"/proc/self/mem", "ошибка ввода-вывода"},
         {"", "нет такого файла или папки"},
@@ -97,10 +82,10 @@ TEST_F(MapFiles, RefusesWhatIsNoReadableMapFile) {
     }
 }
 
-TEST_F(MapFiles, ReadsFromAPipeNobodyWritesTo) {
+TEST_F(MapFiles, RefusesAPipeNobodyWritesTo) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     const MapReadResult read = ReadMapFile(folder / "pipe");
-    EXPECT_EQ(read.Error.What, "файл пуст");
+    EXPECT_EQ(read.Error.What, "это именованный канал, а не обычный файл");
 }
 
 TEST(MapFileMessages, NameTheFileTheLineAndTheReason) {
@@ -115,17 +100,17 @@ TEST(MapFileMessages, NameTheFileTheLineAndTheReason) {
 
 TEST_F(MapFiles, SavingCreatesOrReplacesTheWholeFile) {
     const fs::path path = folder / "map.col";
-    EXPECT_EQ(WriteFileAtomically(path, "first\n"), "");
+    EXPECT_EQ(WriteFileAtomically(path, "first\n").Error, "");
     EXPECT_EQ(Contents(path), "first\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(WriteFileAtomically(path, "second\n"), "");
+    EXPECT_EQ(WriteFileAtomically(path, "second\n").Error, "");
     EXPECT_EQ(Contents(path), "second\n");
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"map.col"}));
 
     fs::create_symlink("map.col", folder / "link.col");
-    EXPECT_EQ(WriteFileAtomically(folder / "link.col", "third\n"), "");
+    EXPECT_EQ(WriteFileAtomically(folder / "link.col", "third\n").Error, "");
     EXPECT_TRUE(fs::is_symlink(folder / "link.col"));
     EXPECT_EQ(Contents(path), "third\n");
 }
@@ -141,14 +126,14 @@ TEST_F(MapFiles, AFailedSaveLeavesTheOldFileAndNothingElse) {
         {folder / "sub", "это папка, а не файл"},
         {folder / "missing" / "map.col", "нет такого файла или папки"},
         {path.string() + "/inside.col", "часть пути — не папка"},
-        // As root every permission is granted, but nothing can be created under /proc.
-        {"/proc/version", "нет такого файла или папки"},
+        // Read-only for everyone, root too; and nothing can be created under /proc.
+        {"/proc/version", "файл только для чтения"},
         {"/proc/map.col", "нет такого файла или папки"},
-        {"/dev/null", "это не обычный файл"},
+        {"/dev/null", "это устройство, а не обычный файл"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.Path);
-        EXPECT_EQ(WriteFileAtomically(bad.Path, "new\n"), bad.What);
+        EXPECT_EQ(WriteFileAtomically(bad.Path, "new\n").Error, bad.What);
     }
     EXPECT_EQ(Contents(path), "old\n");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"map.col", "sub"}));
@@ -165,7 +150,7 @@ TEST_F(MapFiles, ASaveThatRunsOutOfRoomLeavesTheOldFile) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string what = WriteFileAtomically(path, std::string(100000, 'e'));
+        const std::string what = WriteFileAtomically(path, std::string(100000, 'e')).Error;
         _exit(what == "файл больше, чем разрешено записывать" ? 0 : 1);
     }
     int status = 0;

@@ -1,16 +1,38 @@
 #include "dimacs_format.h"
 #include "final_result.h"
 #include "map_file_cases.h"
+#include "map_file_reader.h"
 #include "map_model.h"
 #include "map_text.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <iostream>
 #include <random>
 #include <set>
+#include <sstream>
 
 using namespace std::string_literals;
 
 namespace {
+
+// The text in UTF-16 of the given byte order, after the mark, as the C library encodes it.
+std::string Utf16(const std::string& mark, std::string utf8, bool bigEndian) {
+    const iconv_t convert = iconv_open(bigEndian ? "UTF-16BE" : "UTF-16LE", "UTF-8");
+    std::string bytes(4 * utf8.size(), '\0');
+    char* in = utf8.data();
+    std::size_t inLeft = utf8.size();
+    char* out = bytes.data();
+    std::size_t outLeft = bytes.size();
+    const bool done = iconv(convert, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(convert);
+    EXPECT_TRUE(done && inLeft == 0);
+    bytes.resize(bytes.size() - outLeft);
+    return mark + bytes;
+}
 
 struct GoodMapFile {
     const char* Name;
@@ -48,6 +70,35 @@ const GoodMapFile GoodMapFiles[] = {
     {"MatrixEitherTriangle", "0 1 0 0\n0 0 0 0\n0 0 0 0\n0 0 1 0\n", 4, {{1, 2}, {3, 4}}},
     {"MatrixWithCommentAndBlankLines", "c textbook map\n\n0 1\n\n1 0\n\n", 2, {{1, 2}}},
     {"MatrixOfOneRegion", "0\n", 1, {}},
+    // The format's other kinds of line, and a solver's answer appended to its input.
+    {"NodeLines", "p edge 3 1\nn 1 5\nn 3 -2\ne 1 3\n", 3, {{1, 3}}},
+    {"SolutionLinesAfterTheEdges", "p edge 3 2\ne 1 2\ne 2 3\ns 2\n", 3, {{1, 2}, {2, 3}}},
+    {"AColouringAppended", "p edge 2 1\ne 1 2\ns col 2\nb 2\nl 1 1\nl 2 2\n", 2, {{1, 2}}},
+    {"GeometricAndParameterLines",
+     "p edge 2 1\nd 2 L2\nv 0 0\nv 1 1\nx MAXLENGTH 2\ne 1 2\n",
+     2,
+     {{1, 2}}},
+    {"OldMacLineEnds", "c made on a Mac\rp edge 3 2\re 1 2\re 2 3\r", 3, {{1, 2}, {2, 3}}},
+    {"MixedLineEnds", "p edge 4 3\r\ne 1 2\re 2 3\ne 3 4", 4, {{1, 2}, {2, 3}, {3, 4}}},
+    {"MatrixWithOldMacLineEnds", "0 1\r1 0\r", 2, {{1, 2}}},
+    // Text in other encodings than UTF-8.
+    {"Latin1Comment",
+     "c Gr\xf6\xdf"
+     "e\np edge 3 1\ne 1 2\n",
+     3,
+     {{1, 2}}},
+    {"Windows1251Comment", "c \xca\xe0\xf0\xf2\xe0\np edge 2 1\ne 1 2\n", 2, {{1, 2}}},
+    {"Utf16LittleEndian",
+     Utf16("\xff\xfe", "c Карта\r\np edge 3 1\r\ne 3 2\r\n", false),
+     3,
+     {{2, 3}}},
+    {"Utf16BigEndian", Utf16("\xfe\xff", "p edge 3 1\ne 1 3\n", true), 3, {{1, 3}}},
+    {"Utf16WithoutMark", Utf16("", "p edge 2 1\ne 1 2\n", false), 2, {{1, 2}}},
+    {"Utf16BigEndianWithoutMark", Utf16("", "0 1\n1 0\n", true), 2, {{1, 2}}},
+    {"Utf16BeyondTheBasicPlane",
+     Utf16("\xff\xfe", "c 🗺\np edge 2 1\ne 1 2\n", false),
+     2,
+     {{1, 2}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, GoodFiles, testing::ValuesIn(GoodMapFiles),
@@ -164,6 +215,56 @@ TEST(MapFormats, WellKnownInstancesReadAndColour) {
         }
         EXPECT_GE(result.ColourCount, instance.ChromaticNumber);
     }
+}
+
+// The field's benchmark maps, where the machine has them: every one of at most 100 regions opens
+// as the map its lines give, read here line by line with the standard library; every larger one
+// is refused with the reason.
+TEST(MapFormats, TheSharedBenchmarkMapsOpenOrAreRefusedWithTheReason) {
+    const char* given = std::getenv("MAP_COLOURING_SHARED_MAPS");
+    const std::filesystem::path folder = given != nullptr ? given : SHARED_MAPS_FOLDER;
+    if (!std::filesystem::is_directory(folder)) {
+        GTEST_SKIP() << "no benchmark maps in " << folder
+                     << "; MAP_COLOURING_SHARED_MAPS names another folder";
+    }
+    int opened = 0;
+    int refused = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".col") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream file(entry.path());
+        int regions = 0;
+        std::set<std::pair<int, int>> borders;
+        for (std::string line; std::getline(file, line);) {
+            std::istringstream words(line);
+            std::string kind, format;
+            int a = 0, b = 0;
+            words >> kind;
+            if (kind == "p") {
+                words >> format >> regions;
+            } else if (kind == "e" && words >> a >> b) {
+                borders.insert({std::min(a, b), std::max(a, b)});
+            }
+        }
+        const MapReadResult read = ReadMapFile(entry.path());
+        if (regions <= MaxVertexCount) {
+            ASSERT_TRUE(read.Ok()) << read.Error.Line << ": " << read.Error.What;
+            EXPECT_EQ(read.Map.VertexCount, regions);
+            std::set<std::pair<int, int>> got;
+            for (const Border& border : read.Map.Borders) {
+                got.insert({border.A, border.B});
+            }
+            EXPECT_EQ(got, borders);
+            ++opened;
+        } else {
+            EXPECT_EQ(read.Error.What, "число областей " + std::to_string(regions) +
+                                           " больше 100, а в таблице помещается не больше 100");
+            ++refused;
+        }
+    }
+    std::cout << opened << " maps opened, " << refused << " larger ones refused\n";
 }
 
 } // namespace

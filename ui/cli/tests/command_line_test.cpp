@@ -6,10 +6,17 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <regex>
 #include <set>
+#include <spawn.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The program's arguments, as real processes: help, version, the batch colouring and mistakes.
 
@@ -22,7 +29,10 @@ struct Outcome {
 };
 
 // Runs the program where no display can be reached: a window or a GUI application would fail.
-Outcome RunProgram(const QStringList& arguments, const QByteArray& input = {}) {
+// A program still running after `milliseconds` has hung; the fewest colours of the field's
+// hardest maps take a minute to prove.
+Outcome RunProgram(const QStringList& arguments, const QByteArray& input = {},
+                   int milliseconds = 60000) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
@@ -33,10 +43,61 @@ Outcome RunProgram(const QStringList& arguments, const QByteArray& input = {}) {
     EXPECT_TRUE(process.waitForStarted());
     process.write(input);
     process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(process.waitForFinished(milliseconds));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+// Everything one descriptor gives until its end, or until the bound passes.
+std::string Drain(int fd) {
+    std::string text;
+    char buffer[4096];
+    pollfd ready{fd, POLLIN, 0};
+    while (poll(&ready, 1, 60000) == 1) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+// Runs the program with arguments as raw bytes, which need not be UTF-8, and input as its
+// standard input, whatever kind of file that is. A program still running after the bound is
+// killed and counts as a failure.
+Outcome RunWithInput(const std::vector<std::string>& arguments, int input) {
+    int out[2];
+    int err[2];
+    EXPECT_EQ(pipe(out), 0);
+    EXPECT_EQ(pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(PROGRAM)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    EXPECT_EQ(posix_spawn(&child, PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    Outcome outcome;
+    outcome.Out = Drain(out[0]);
+    outcome.Err = Drain(err[0]);
+    close(out[0]);
+    close(err[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "the program was still running: it blocked";
+    outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
 }
 
 // The "c" lines of a colouring printed, then its count and colours, [1..regions].
@@ -221,6 +282,81 @@ TEST_F(CommandLineProcess, ColourRefusesEveryBadFileWithTheWindowsMessage) {
     }
 }
 
+// The standard input as a parent hands it over: a socket, as Node gives it, non-blocking; a file
+// already read up to some point.
+TEST_F(CommandLineProcess, ColourReadsTheStandardInputAsItIsHandedOver) {
+    const std::string map = "c a triangle\np edge 3 3\ne 1 2\ne 2 3\ne 3 1\n";
+    const std::string expected = "s col 3\nl 1 1\nl 2 2\nl 3 3\n";
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+    ASSERT_EQ(write(ends[0], map.data(), 20), 20);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        // The rest once the program runs, so that it may find nothing to read for a while.
+        _exit(write(ends[0], map.data() + 20, map.size() - 20) < 0);
+    }
+    waitpid(writer, nullptr, 0);
+    shutdown(ends[0], SHUT_WR);
+    const Outcome fromSocket = RunWithInput({"--colour", "-"}, ends[1]);
+    close(ends[0]);
+    close(ends[1]);
+    EXPECT_EQ(fromSocket.ExitCode, 0) << fromSocket.Err;
+    EXPECT_EQ(fromSocket.Out, expected);
+
+    const std::string path = Write("header and map", "binary header\x01\n" + map);
+    const int file = open(path.c_str(), O_RDONLY);
+    ASSERT_EQ(lseek(file, 15, SEEK_SET), 15);
+    const Outcome fromOffset = RunWithInput({"--colour", "-"}, file);
+    close(file);
+    EXPECT_EQ(fromOffset.ExitCode, 0) << fromOffset.Err;
+    EXPECT_EQ(fromOffset.Out, expected);
+}
+
+// A named pipe whose writer stays silent, and a device: refused at once, never waited on.
+TEST_F(CommandLineProcess, ColourNeverWaitsOnAPipeOrADevice) {
+    const std::string pipePath = folder.filePath("pipe.col").toStdString();
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    const int silentWriter = open(pipePath.c_str(), O_RDWR);
+    const int input = open("/dev/null", O_RDONLY);
+    for (const auto& [path, what] :
+         {std::pair<std::string, std::string>{pipePath, "это именованный канал, а не обычный файл"},
+          {"/dev/zero", "это устройство, а не обычный файл"}}) {
+        SCOPED_TRACE(path);
+        const Outcome outcome = RunWithInput({"--colour", path}, input);
+        EXPECT_EQ(outcome.ExitCode, 1);
+        EXPECT_EQ(outcome.Out, "");
+        EXPECT_EQ(outcome.Err, OpenFailedMessage(path, {0, what}) + "\n");
+    }
+    close(input);
+    close(silentWriter);
+}
+
+// A file's name is the bytes the system has, UTF-8 or not; messages show the others escaped.
+TEST_F(CommandLineProcess, ColourOpensANameThatIsNotUtf8) {
+    const std::string good = folder.path().toStdString() + "/lat\xe9.col";
+    const std::string bad = folder.path().toStdString() + "/\xff\n.col";
+    for (const auto& [path, text] :
+         {std::pair<std::string, std::string>{good, "p edge 1 0\n"}, {bad, "p edge 0 0\n"}}) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        close(fd);
+    }
+    const int input = open("/dev/null", O_RDONLY);
+    const Outcome opened = RunWithInput({"--colour", good}, input);
+    EXPECT_EQ(opened.ExitCode, 0) << opened.Err;
+    EXPECT_EQ(opened.Out, "s col 1\nl 1 1\n");
+    const Outcome refused = RunWithInput({"--colour", bad}, input);
+    close(input);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.Err, "Не удалось открыть карту из файла «" + folder.path().toStdString() +
+                               "/\\xFF\\x0A.col», строка 1: число областей 0 меньше 1.\n");
+    // The temporary folder removes by names made text, which these are not.
+    unlink(good.c_str());
+    unlink(bad.c_str());
+}
+
 TEST_F(CommandLineProcess, AResultThatCannotBeWrittenIsAFailure) {
     const std::string path = Write("pair.col", "p edge 2 1\ne 1 2\n");
     for (const char* option : {"--colour", "--minimum"}) {
@@ -326,26 +462,22 @@ TEST_F(CommandLineProcess, MinimumWithinATimeLimitGivesTheBoundsReached) {
     ExpectProper(printed, graph);
 }
 
+// Ten minutes for the proof of any of the field's maps, under the sanitizers too.
+constexpr int ProofMilliseconds = 600000;
+
 // Each of the field's maps of at most 100 regions, where they are at hand: its known answer,
 // proven, with a proper colouring.
 TEST_F(CommandLineProcess, MinimumOfEachSharedMapIsItsKnownAnswer) {
     const std::string folder = SharedMapsFolder();
     if (folder.empty()) {
-        GTEST_SKIP() << "the field's maps are not at hand (DIMACS_MAPS, /work/shared/maps/dimacs)";
+        GTEST_SKIP() << "the field's maps are not at hand: MAP_COLOURING_SHARED_MAPS names their "
+                        "folder";
     }
-    int opened = 0;
     for (const SharedMap& shared : SharedMapsToProve()) {
         SCOPED_TRACE(shared.Name);
         const std::string path = SharedMapPath(folder, shared);
-        const Outcome outcome = RunProgram({"--minimum", QString::fromStdString(path)});
-        // Until the reader takes the line "s K" these files end with, those that have it are
-        // refused, with the window's message.
-        if (outcome.ExitCode == 1 && outcome.Out.empty() &&
-            outcome.Err.find("непонятная строка «s»") != std::string::npos) {
-            std::printf("%s not opened: %s", shared.Name.c_str(), outcome.Err.c_str());
-            continue;
-        }
-        ++opened;
+        const Outcome outcome =
+            RunProgram({"--minimum", QString::fromStdString(path)}, {}, ProofMilliseconds);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const GeneratedMap map = ReadSharedMap(path);
         const PrintedColouring printed = ReadPrinted(outcome.Out, map.Regions);
@@ -354,7 +486,6 @@ TEST_F(CommandLineProcess, MinimumOfEachSharedMapIsItsKnownAnswer) {
         EXPECT_EQ(printed.Count, shared.Fewest);
         ExpectProper(printed, map.Borders);
     }
-    RecordProperty("opened", opened);
 }
 
 // The window opened on a file, on a virtual X display: its title names the file once the map is

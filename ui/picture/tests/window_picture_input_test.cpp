@@ -1,7 +1,7 @@
 // The map's picture under the mouse and the keyboard, saved through its context menu, and as a
 // screen reader meets it.
-#include "palette.h"
 #include "map_model.h"
+#include "palette.h"
 #include "picture_fixture.h"
 #include "prompts.h"
 
@@ -21,20 +21,25 @@ namespace {
 // The dialogs answered by the test: the path it gives, and the errors it was shown.
 struct AnsweredPrompts {
     explicit AnsweredPrompts(QString path) : Saved(UserPrompts) {
-        UserPrompts.ChooseToSave = [this, path](QWidget*, const QString&,
-                                                const QString& suggested, const QString&,
-                                                const QString& format) {
+        UserPrompts.ChooseToSave = [this, path](QWidget*, const QString&, const QString& suggested,
+                                                const QString&, const QString& format) {
             Asked.append(format + " " + suggested);
             return path;
         };
         UserPrompts.ShowError = [this](QWidget*, const QString& message) {
             Errors.append(message);
         };
+        UserPrompts.ReplaceReadOnly = [this](QWidget*, const QString& message) {
+            Asked.append(message);
+            return Replace;
+        };
     }
     ~AnsweredPrompts() { UserPrompts = Saved; }
     Prompts Saved;
     QStringList Asked;
     QStringList Errors;
+    // The answer to the question about a read-only file.
+    bool Replace = false;
 };
 
 class WindowPictureInput : public PictureFixture {
@@ -187,6 +192,31 @@ TEST_F(WindowPictureInput, TellsWhyASaveFailedAndCancelsQuietly) {
         EXPECT_EQ(prompts.Asked.size(), 1);
         EXPECT_TRUE(prompts.Errors.isEmpty());
     }
+}
+
+// Over a read-only file, as a map is saved: the program asks, and replaces it only when the user
+// agrees.
+TEST_F(WindowPictureInput, ReplacesAReadOnlyFileOnlyWhenTheUserAgrees) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("picture.png");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    for (const bool replace : {false, true}) {
+        AnsweredPrompts prompts(path);
+        prompts.Replace = replace;
+        SaveThroughTheMenu(0);
+        ASSERT_EQ(prompts.Asked.size(), 2);
+        EXPECT_EQ(prompts.Asked[1], "Файл «" + path + "» только для чтения. Заменить его новым?");
+        EXPECT_TRUE(prompts.Errors.isEmpty()) << prompts.Errors.join('\n').toStdString();
+        QImage saved;
+        EXPECT_EQ(saved.load(path), replace);
+    }
+    EXPECT_EQ(QFile(path).permissions() &
+                  (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
 }
 
 TEST_F(WindowPictureInput, ScreenReaderHearsANameAndTheCounts) {

@@ -1,14 +1,12 @@
 // The map's picture in the result box: where it lies, what it shows, and when it moves.
-#include "palette.h"
 #include "map_model.h"
+#include "palette.h"
 #include "picture_fixture.h"
 #include "run_progress.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -152,13 +150,7 @@ TEST_F(WindowPicture, ShowsWhatTheRowShowsDuringAndAfterALongRun) {
 
 TEST_F(WindowPicture, OpenedMapStartsPlain) {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
-    QTemporaryDir folder;
-    const QString path = folder.filePath("map.col");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("p edge 4 3\ne 1 2\ne 2 3\ne 3 4\n");
-    file.close();
-    ASSERT_TRUE(window->OpenMap(path));
+    OpenMapText("map.col", "p edge 4 3\ne 1 2\ne 2 3\ne 3 4\n");
     EXPECT_EQ(Picture()->Scene().Regions(), 4);
     ExpectPictureShowsTheRow("after opening a map");
     ExpectLinesAsMarked("the opened map");

@@ -16,7 +16,7 @@
 namespace {
 
 // Long enough for any proof the tests wait for, under the sanitizers too.
-constexpr int ProofMilliseconds = 300000;
+constexpr int ProofMilliseconds = 600000;
 
 class WindowFewestColours : public WindowFixture {
 protected:
@@ -165,7 +165,8 @@ TEST_F(WindowFewestColours, HidesUnderALongRunsProgress) {
 TEST_F(WindowFewestColours, ProvesTheKnownAnswerOfEachSharedMap) {
     const std::string folder = SharedMapsFolder();
     if (folder.empty()) {
-        GTEST_SKIP() << "the field's maps are not at hand (DIMACS_MAPS, /work/shared/maps/dimacs)";
+        GTEST_SKIP() << "the field's maps are not at hand: MAP_COLOURING_SHARED_MAPS names their "
+                        "folder";
     }
     const Prompts saved = UserPrompts;
     QString chosen;
@@ -179,12 +180,6 @@ TEST_F(WindowFewestColours, ProvesTheKnownAnswerOfEachSharedMap) {
         chosen = QString::fromStdString(SharedMapPath(folder, shared));
         errors.clear();
         QTest::mouseClick(window->Button3, Qt::LeftButton);
-        // Until the reader takes the line "s K" these files end with, those that have it are
-        // refused.
-        if (errors.size() == 1 && errors[0].contains("непонятная строка «s»")) {
-            std::printf("%s not opened: %s\n", shared.Name.c_str(), errors[0].toUtf8().data());
-            continue;
-        }
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         ASSERT_EQ(VertexCount, shared.Regions);
         const QString answer = QString("Наименьшее число цветов: %1").arg(shared.Fewest);

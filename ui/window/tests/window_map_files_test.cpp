@@ -1,10 +1,12 @@
 #include "grid_driver.h"
 #include "map_file_cases.h"
 #include "map_file_messages.h"
+#include "map_file_reader.h"
+#include "map_files_fixture.h"
 #include "map_model.h"
-#include "prompts.h"
-#include "window_fixture.h"
+#include "modal_dialogs.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -16,160 +18,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <condition_variable>
+#include <fcntl.h>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
-
-// Everything of the window that opening a map may change.
-struct WindowState {
-    QStringList Grid;
-    QStringList Results;
-    int Count;
-    std::vector<std::vector<int>> Model;
-    std::vector<int> ModelColours;
-    QString Edit;
-    int Position;
-    bool OkEnabled;
-    QString Colours;
-    QString Status;
-    QString Title;
-    int Columns;
-    int Rows;
-
-    bool operator==(const WindowState&) const = default;
-};
-
-WindowState StateOf(TForm1& window) {
-    WindowState state{{},
-                      {},
-                      VertexCount,
-                      Adjacency,
-                      Colours,
-                      window.Edit1->text(),
-                      window.UpDown1->Position(),
-                      window.Button1->isEnabled(),
-                      window.Label3->text(),
-                      window.Label2->text(),
-                      window.windowTitle(),
-                      window.StringGrid1->ColCount(),
-                      window.StringGrid1->RowCount()};
-    for (int c = 0; c <= MaxVertexCount; ++c) {
-        for (int r = 0; r <= MaxVertexCount; ++r) {
-            state.Grid.append(window.StringGrid1->Cells(c, r));
-        }
-        state.Results.append(window.StringGrid2->Cells(c, 0));
-        state.Results.append(window.StringGrid2->Cells(c, 1));
-    }
-    return state;
-}
-
-class WindowMapFiles : public WindowFixture {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        saved = UserPrompts;
-        UserPrompts.ChooseToOpen = [this](QWidget*, const QString&, const QString&,
-                                          const QString&) { return Take(); };
-        UserPrompts.ChooseToSave = [this](QWidget*, const QString&, const QString&, const QString&,
-                                          const QString&) { return Take(); };
-        UserPrompts.ShowError = [this](QWidget*, const QString& message) {
-            errors.append(message);
-        };
-        WindowFixture::SetUp();
-    }
-
-    void TearDown() override {
-        WindowFixture::TearDown();
-        UserPrompts = saved;
-    }
-
-    QString Take() {
-        ++asked;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-
-    QString Write(const QString& name, const std::string& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        return path;
-    }
-
-    static std::string Read(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll().toStdString();
-    }
-
-    void Open(const QString& path) {
-        answers = {path};
-        QTest::mouseClick(window->Button3, Qt::LeftButton);
-    }
-
-    void Save(const QString& path) {
-        answers = {path};
-        QTest::mouseClick(window->Button4, Qt::LeftButton);
-    }
-
-    // The borders the grid shows, as the colouring reads them: marks above the diagonal.
-    std::set<std::pair<int, int>> GridBorders() const {
-        std::set<std::pair<int, int>> borders;
-        for (int c = 1; c <= VertexCount; ++c) {
-            for (int r = 1; r < c; ++r) {
-                if (!window->StringGrid1->Cells(c, r).isEmpty()) {
-                    borders.insert({r, c});
-                }
-            }
-        }
-        return borders;
-    }
-
-    // Drags files over the widget and drops them, through the window as the platform delivers
-    // them; whether the drop was taken.
-    bool DropOn(QWidget* widget, const QList<QUrl>& urls) {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint at = widget->mapTo(window.get(), widget->rect().center());
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->windowHandle(), &enter);
-        if (!enter.isAccepted()) {
-            QDragLeaveEvent leave;
-            QApplication::sendEvent(window->windowHandle(), &leave);
-            return false;
-        }
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->windowHandle(), &drop);
-        return drop.isAccepted();
-    }
-
-    // Presses Ok and, if the run goes on, "К итогу"; then the colours shown.
-    std::vector<int> Colour() {
-        QTest::mouseClick(window->Button1, Qt::LeftButton);
-        if (window->RunProgress1->isVisible()) {
-            QTest::mouseClick(window->RunProgress1->findChild<QPushButton*>("FinishButton"),
-                              Qt::LeftButton);
-        }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Label2->text() == "Готово!"; }, 60000));
-        std::vector<int> colours(VertexCount + 1, 0);
-        for (int c = 1; c <= VertexCount; ++c) {
-            colours[c] = window->StringGrid2->Cells(c, 1).toInt();
-        }
-        return colours;
-    }
-
-    QTemporaryDir folder;
-    Prompts saved;
-    QStringList answers;
-    QStringList errors;
-    int asked = 0;
-};
 
 // A map entered with the mouse, saved, the window closed, a new one opened on the file.
 TEST_F(WindowMapFiles, AMapEnteredByHandSurvivesSaveCloseAndReopen) {
@@ -410,7 +272,7 @@ TEST_F(WindowMapFiles, NothingOpensOrSavesDuringALongRun) {
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(DropOn(window->StringGrid1, {QUrl::fromLocalFile(path)}));
-    EXPECT_FALSE(window->OpenMap(path));
+    EXPECT_FALSE(window->OpenMap(QFile::encodeName(path).toStdString()));
     EXPECT_EQ(VertexCount, 40);
 
     QTest::mouseClick(window->RunProgress1->findChild<QPushButton*>("StopButton"), Qt::LeftButton);
@@ -418,6 +280,100 @@ TEST_F(WindowMapFiles, NothingOpensOrSavesDuringALongRun) {
     EXPECT_TRUE(window->Button3->isEnabled());
     EXPECT_TRUE(window->Button4->isEnabled());
     EXPECT_EQ(asked, 0);
+}
+
+// The name as the system has it, bytes that are not UTF-8: the command line hands them over as
+// they are, a drop percent-encodes them, and a save writes to them.
+TEST_F(WindowMapFiles, ANameThatIsNotUtf8OpensAndSaves) {
+    const std::string path = WriteBytes("lat\xe9.col", "p edge 3 1\ne 1 3\n");
+    ASSERT_TRUE(OpenBytes(path)) << errors.join('\n').toStdString();
+    EXPECT_EQ(VertexCount, 3);
+    EXPECT_EQ(window->windowTitle(), "lat\\xE9.col — Задача о раскраске карты");
+
+    const std::string other = WriteBytes("\xff.col", "p edge 4 1\ne 2 4\n");
+    const QUrl dropped =
+        QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(folder.path(), "/") + "/%FF.col");
+    EXPECT_TRUE(DropOn(window->StringGrid1->viewport(), {dropped}));
+    EXPECT_EQ(VertexCount, 4);
+
+    window->StringGrid1->SetCells(2, 1, "1");
+    const std::string copy = QFile::encodeName(folder.path()).toStdString() + "/copy\xe9.col";
+    EXPECT_TRUE(window->SaveMap(copy));
+    EXPECT_EQ(ReadMapFile(copy).Map.Borders, (std::vector<Border>{{1, 2}, {2, 4}}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // The temporary folder removes by names made text, which these are not.
+    for (const std::string& name : {path, copy, other}) {
+        unlink(name.c_str());
+    }
+}
+
+// A named pipe whose writer stays silent: refused at once, the window as it was. Should the
+// window wait on it after all, the writer closes in the end and the message shows the wait.
+TEST_F(WindowMapFiles, APipeWithASilentWriterIsRefusedAtOnce) {
+    const QString path = folder.filePath("pipe.col");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const int writer = open(QFile::encodeName(path).constData(), O_RDWR);
+    std::mutex lock;
+    std::condition_variable answered;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> held(lock);
+        answered.wait_for(held, std::chrono::seconds(30), [&] { return done; });
+        close(writer);
+    });
+    const WindowState before = StateOf(*window);
+    Open(path);
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        done = true;
+    }
+    answered.notify_one();
+    watchdog.join();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].toStdString(),
+              OpenFailedMessage(QFile::encodeName(path).toStdString(),
+                                {0, "это именованный канал, а не обычный файл"}));
+    EXPECT_TRUE(StateOf(*window) == before);
+}
+
+TEST_F(WindowMapFiles, AReadOnlyFileIsReplacedOnlyWhenTheUserAgrees) {
+    const QString path = Write("read-only.col", "p edge 2 1\ne 1 2\n");
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const QString title = window->windowTitle();
+    Save(path);
+    ASSERT_EQ(readOnlyQuestions.size(), 1);
+    EXPECT_EQ(readOnlyQuestions[0], "Файл «" + path + "» только для чтения. Заменить его новым?");
+    EXPECT_EQ(Read(path), "p edge 2 1\ne 1 2\n");
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    replaceReadOnly = true;
+    Save(path);
+    EXPECT_EQ(readOnlyQuestions.size(), 2);
+    EXPECT_NE(Read(path).find("p edge 33 "), std::string::npos);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+    EXPECT_EQ(window->windowTitle(), "read-only.col — Задача о раскраске карты");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+}
+
+// Replacing a read-only file that has a second name leaves that name on the old content: the
+// user is told.
+TEST_F(WindowMapFiles, WhatASaveCouldNotKeepIsTold) {
+    const QString path = Write("linked.col", "p edge 2 1\ne 1 2\n");
+    ASSERT_EQ(link(QFile::encodeName(path).constData(),
+                   QFile::encodeName(folder.filePath("second name.col")).constData()),
+              0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+    replaceReadOnly = true;
+    Save(path);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0], "Файл «" + path +
+                              "» сохранён, но другие имена файла остались при старом содержимом.");
+    EXPECT_EQ(Read(folder.filePath("second name.col")), "p edge 2 1\ne 1 2\n");
 }
 
 // Well-known instances, generated as their files are published, open and colour properly.
@@ -456,21 +412,6 @@ TEST_F(WindowMapFiles, WellKnownInstancesOpenAndColour) {
 
 namespace {
 
-// Answers the modal dialog the window opens from within its own event loop: the first modal
-// widget of the kind, once it shows, is handed to answer.
-template <typename Dialog> void WhenShown(std::function<void(Dialog&)> answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-        }
-    });
-    poll->start();
-}
-
 TEST_F(WindowMapFiles, TheRealPromptsAreTheStandardDialogs) {
     QString shown;
     WhenShown<QMessageBox>([&](QMessageBox& box) {
@@ -507,6 +448,48 @@ TEST_F(WindowMapFiles, TheRealPromptsAreTheStandardDialogs) {
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     window->Button3->click();
     EXPECT_EQ(window->windowTitle(), "new.col — Задача о раскраске карты");
+}
+
+// The real save dialog on a read-only file: the program's own question alone, never the dialog's
+// "already exists" as well.
+TEST_F(WindowMapFiles, TheRealSaveDialogLeavesAReadOnlyFileToTheProgramsQuestion) {
+    const QString path = Write("read-only.col", "p edge 1 0\n");
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+    UserPrompts = saved;
+    // Every message box that shows is read and answered: the program's with "Заменить", any
+    // other with its "No".
+    QStringList boxes;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->property("answered").toBool()) {
+            return;
+        }
+        box->setProperty("answered", true);
+        boxes.append(box->text());
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == "Заменить" || box->buttonRole(button) == QMessageBox::NoRole) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    answering.start();
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectFile(path);
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+        static_cast<QDialog&>(dialog).accept();
+        if (dialog.isVisible()) {
+            dialog.reject();
+        }
+    });
+    window->Button4->click();
+    answering.stop();
+    EXPECT_EQ(boxes, QStringList{"Файл «" + path + "» только для чтения. Заменить его новым?"});
+    EXPECT_NE(Read(path).find("p edge 33 "), std::string::npos);
+    EXPECT_EQ(window->windowTitle(), "read-only.col — Задача о раскраске карты");
 }
 
 } // namespace

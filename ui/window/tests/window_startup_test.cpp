@@ -142,8 +142,8 @@ TEST_F(WindowStartUp, SplitterResizesTheGridOnRelease) {
     EXPECT_GT(window->GroupBox2->height(), 361);
     EXPECT_EQ(window->size(), QSize(905, 722));
     for (const QWidget* control : window->GroupBox1->findChildren<QWidget*>()) {
-        EXPECT_TRUE(
-            window->rect().contains(QRect(control->mapTo(window.get(), QPoint()), control->size())))
+        EXPECT_TRUE(window->rect().contains(QRect(control->mapTo(window.get(), QPoint()),
+                                                  control->size())))
             << control->objectName().toStdString();
     }
 }
