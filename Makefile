@@ -29,6 +29,7 @@ test-tsan: deps
 bench: build
 	./build/release/bench/search_bench
 	./build/release/bench/final_result_bench
+	./build/release/bench/fewest_colours_bench
 	./build/release/bench/window_bench
 	./build/release/bench/map_file_bench
 

@@ -2,9 +2,11 @@
 #include "unit1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -30,6 +32,46 @@ void SetCount(TForm1& window, int n) {
     window.UpDown1->Step(1);
     window.repaint();
 }
+
+// From nothing to the window shown with the built-in map and painted, and what start-up leaves
+// to the event loop done, the start of the fewest colours' work among it: what a user waits for
+// before the first click.
+void StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = OpenWindow();
+        window->repaint();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        Form1 = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
+
+// The same until the fewest colours of the built-in map, proven, are painted beside the search's
+// count.
+void StartUpUntilTheFewestColours(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = OpenWindow();
+        const auto* label = window->findChild<QLabel*>("Label4");
+        // Woken by the news of the fewest colours as it comes, or by the timer past a second.
+        QDeadlineTimer deadline(1000);
+        QTimer::singleShot(1000, window.get(), [] {});
+        while (label->text() != "Наименьшее число цветов: 4" && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        if (deadline.hasExpired()) {
+            state.SkipWithError("the fewest colours did not show within a second");
+        }
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        Form1 = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpUntilTheFewestColours)->Unit(benchmark::kMillisecond);
 
 // Ok on the built-in map, from the click to "Готово!" painted.
 void OkOnBuiltInMap(benchmark::State& state) {

@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
     libgraphviz-dev libboost-graph-dev libeigen3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libcadical-dev cadical
     clang libclang-rt-14-dev
     xvfb fonts-liberation2
     librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info lintian man-db x11-utils

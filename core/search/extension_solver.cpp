@@ -47,10 +47,16 @@ void ExtensionSolver::Undo(std::size_t mark) {
     }
 }
 
-ExtensionSolver::Result ExtensionSolver::Solve(BitSet part) {
+ExtensionSolver::Result ExtensionSolver::Solve(BitSet part, std::uint64_t nodes) {
+    nodeLimit_ = nodes < UINT64_MAX - nodes_ ? nodes_ + nodes : UINT64_MAX;
+    outOfNodes_ = false;
     const bool found = SolveAll(part);
-    if (stopped_) {
+    if (stopped_ && !outOfNodes_) {
         return Result::Stopped;
+    }
+    if (outOfNodes_) {
+        stopped_ = false;
+        return Result::OutOfNodes;
     }
     return found ? Result::Found : Result::None;
 }
@@ -177,6 +183,10 @@ int ExtensionSolver::MostConstrained(BitSet part) const {
 bool ExtensionSolver::StopDue() {
     if (++nodes_ % PollInterval == 0 && StopRequested()) {
         stopped_ = true;
+    }
+    if (nodes_ > nodeLimit_) {
+        stopped_ = true;
+        outOfNodes_ = true;
     }
     return stopped_;
 }

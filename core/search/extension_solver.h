@@ -13,7 +13,8 @@
 // the domains of its neighbours at once, and parts that fall apart are solved one by one.
 class ExtensionSolver {
 public:
-    enum class Result { Found, None, Stopped };
+    // OutOfNodes: the search visited more nodes than it was allowed and gave up.
+    enum class Result { Found, None, Stopped, OutOfNodes };
 
     // Neighbours[v] for regions 1..n; clears the domains.
     void SetBorders(int n, const BitSet* neighbours);
@@ -30,9 +31,10 @@ public:
     std::size_t Mark() const { return trail_.size(); }
     void Undo(std::size_t mark);
 
-    // Looks for a colouring of part, a union of connected parts of the uncoloured regions.
-    // Domains are as before on return; on Found, Witness(v) holds one for each region of part.
-    Result Solve(BitSet part);
+    // Looks for a colouring of part, a union of connected parts of the uncoloured regions, within
+    // `nodes` search nodes. Domains are as before on return; on Found, Witness(v) holds one for
+    // each region of part.
+    Result Solve(BitSet part, std::uint64_t nodes = UINT64_MAX);
     int Witness(int v) const { return witness_[v]; }
 
     // The regions of within reachable from v across borders inside within; v must be in it.
@@ -56,5 +58,7 @@ private:
     int witness_[MaxVertexCount + 1] = {};
     std::vector<Change> trail_;
     std::uint64_t nodes_ = 0;
+    std::uint64_t nodeLimit_ = UINT64_MAX;
     bool stopped_ = false;
+    bool outOfNodes_ = false;
 };

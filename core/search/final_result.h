@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 // The colouring the exhaustive search would report last, found without enumerating.
@@ -14,3 +15,7 @@ struct FinalColouring {
 // stop takes effect within about a millisecond. Does not touch Colours, ColourCount, MaxColours
 // or Searching.
 bool FindFinalColouring(FinalColouring& result);
+
+// The same, with a question left to the SAT solver once the quick search has spent `nodes` nodes
+// on it (FindFinalColouring allows some thousands): 0 leaves nearly all of them to it.
+bool FindFinalColouring(FinalColouring& result, std::uint64_t nodes);

@@ -1,7 +1,10 @@
 #include "command_line.h"
 
 #include "batch_colour.h"
+#include "batch_minimum.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,7 @@ constexpr int UsageExitCode = 2;
 const char* const Help =
     "Использование: map-colouring [ФАЙЛ]\n"
     "   или: map-colouring --colour ФАЙЛ\n"
+    "   или: map-colouring --minimum ФАЙЛ [--time-limit СЕКУНДЫ]\n"
     "Задача о раскраске карты: карта задаётся в окне матрицей смежности и раскрашивается\n"
     "полным перебором.\n"
     "\n"
@@ -25,6 +29,13 @@ const char* const Help =
     "                   строку «s col K» (число цветов), затем «l ОБЛАСТЬ ЦВЕТ» для каждой\n"
     "                   области; ФАЙЛ «-» — стандартный ввод; при ошибке в файле —\n"
     "                   сообщение и код выхода 1\n"
+    "  --minimum ФАЙЛ   без окна найти наименьшее число цветов для карты из файла и\n"
+    "                   доказать его: строки «c» с числом и доказательством, затем\n"
+    "                   раскраска, как у --colour; ошибки в файле — как у --colour\n"
+    "  --time-limit СЕКУНДЫ\n"
+    "                   с --minimum: остановить поиск через столько секунд; если\n"
+    "                   доказать не успели — лучшая найденная раскраска, строка\n"
+    "                   «c не доказано: от K1 до K2» и код выхода 3\n"
     "  -h, --help       показать эту справку и выйти\n"
     "      --version    показать версию и выйти\n"
     "Ключи самого Qt для окна (-style, -reverse, -platform и другие) передаются ему.\n";
@@ -71,7 +82,34 @@ int ToolkitArguments(std::string_view argument, bool valueFollows) {
 }
 
 CommandLine Mistake(std::string what) {
-    return {CommandLine::Action::Mistake, {}, std::move(what)};
+    return {CommandLine::Action::Mistake, {}, std::move(what), {}};
+}
+
+// The seconds of a time limit: a positive number, as 10 or 2.5; none when the text is not one.
+std::optional<double> Seconds(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+// The value of an option given as "--option VALUE" or "--option=VALUE"; i moves past it.
+// False when the option at argv[i] is not this one.
+bool OptionValue(std::string_view name, int argc, const char* const* argv, int& i,
+                 std::optional<std::string>& value) {
+    const std::string_view argument = argv[i];
+    if (argument == name) {
+        value = i + 1 < argc ? std::optional<std::string>(argv[++i]) : std::nullopt;
+        return true;
+    }
+    if (argument.starts_with(name) && argument.size() > name.size() &&
+        argument[name.size()] == '=') {
+        value = std::string(argument.substr(name.size() + 1));
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -79,25 +117,31 @@ CommandLine Mistake(std::string what) {
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::vector<std::string> files;
     bool colour = false;
+    bool minimum = false;
+    std::optional<std::string> limit;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        std::optional<std::string> value;
         if (options && argument == "--") {
             options = false;
         } else if (options && (argument == "-h" || argument == "--help")) {
-            return {CommandLine::Action::Help, {}, {}};
+            return {CommandLine::Action::Help, {}, {}, {}};
         } else if (options && argument == "--version") {
-            return {CommandLine::Action::Version, {}, {}};
-        } else if (options && (argument == "--colour" || argument == "--color")) {
-            if (i + 1 == argc) {
+            return {CommandLine::Action::Version, {}, {}, {}};
+        } else if (options && (OptionValue("--colour", argc, argv, i, value) ||
+                               OptionValue("--color", argc, argv, i, value) ||
+                               OptionValue("--minimum", argc, argv, i, value))) {
+            if (!value) {
                 return Mistake("после " + std::string(argument) + " нужно имя файла");
             }
-            colour = true;
-            files.emplace_back(argv[++i]);
-        } else if (options &&
-                   (argument.starts_with("--colour=") || argument.starts_with("--color="))) {
-            colour = true;
-            files.emplace_back(argument.substr(argument.find('=') + 1));
+            (argument.starts_with("--minimum") ? minimum : colour) = true;
+            files.push_back(*value);
+        } else if (options && OptionValue("--time-limit", argc, argv, i, value)) {
+            if (!value) {
+                return Mistake("после --time-limit нужно число секунд");
+            }
+            limit = value;
         } else if (const int taken = options ? ToolkitArguments(argument, i + 1 < argc) : 0;
                    taken > 0) {
             i += taken - 1;
@@ -107,11 +151,28 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             files.emplace_back(argument);
         }
     }
+    if (colour && minimum) {
+        return Mistake("--colour и --minimum нельзя указать вместе");
+    }
     if (files.size() > 1) {
         return Mistake("можно указать только один файл");
     }
+    std::optional<double> seconds;
+    if (limit) {
+        if (!minimum) {
+            return Mistake("--time-limit указывают только вместе с --minimum");
+        }
+        seconds = Seconds(*limit);
+        if (!seconds) {
+            return Mistake("после --time-limit нужно число секунд больше нуля, а не «" + *limit +
+                           "»");
+        }
+    }
     const std::string file = files.empty() ? std::string() : files.front();
-    return {colour ? CommandLine::Action::Colour : CommandLine::Action::Window, file, {}};
+    const CommandLine::Action what = colour    ? CommandLine::Action::Colour
+                                     : minimum ? CommandLine::Action::Minimum
+                                               : CommandLine::Action::Window;
+    return {what, file, {}, seconds};
 }
 
 int RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -124,6 +185,8 @@ int RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& e
         break;
     case CommandLine::Action::Colour:
         return ColourInBatch(line.File, out, err);
+    case CommandLine::Action::Minimum:
+        return MinimumInBatch(line.File, line.Seconds, out, err);
     case CommandLine::Action::Mistake:
         err << Program << ": " << line.Mistake << "\n"
             << "Справка: " << Program << " --help\n";

@@ -106,6 +106,11 @@ void MapPicture::ShowColours(const std::vector<int>& colours) {
     for (std::size_t v = 1; v < colours.size(); ++v) {
         given_[v] = colours[v];
     }
+    // A run's colours are what was asked for, even while the fewest colours showed.
+    if (showFewest_) {
+        showFewest_ = false;
+        RepaintDiscs();
+    }
     Recolour();
 }
 
@@ -115,9 +120,10 @@ void MapPicture::ClearColours() {
 }
 
 void MapPicture::Recolour() {
+    const std::vector<int>& shown = showFewest_ ? fewest_ : given_;
     std::vector<int> colours(scene_.Regions() + 1, 0);
-    for (int v = 1; v <= scene_.Regions() && v < static_cast<int>(given_.size()); ++v) {
-        colours[v] = given_[v];
+    for (int v = 1; v <= scene_.Regions() && v < static_cast<int>(shown.size()); ++v) {
+        colours[v] = shown[v];
     }
     bool same = true;
     for (int v = 1; v <= scene_.Regions() && same; ++v) {
@@ -130,6 +136,56 @@ void MapPicture::Recolour() {
     }
 }
 
+void MapPicture::ShowFewestColours(const std::vector<int>& colours,
+                                   const std::vector<int>& marked) {
+    fewest_ = colours;
+    marked_ = marked;
+    if (showFewest_) {
+        Recolour();
+        RepaintDiscs();
+    }
+}
+
+void MapPicture::ClearFewestColours() {
+    fewest_.clear();
+    marked_.clear();
+    if (showFewest_) {
+        showFewest_ = false;
+        Recolour();
+        RepaintDiscs();
+    }
+}
+
+void MapPicture::AddFewestColoursAction(QMenu& menu) {
+    if (fewest_.empty()) {
+        return;
+    }
+    menu.addSeparator();
+    menu.addAction(showFewest_ ? "Показать результат поиска"
+                               : "Показать раскраску наименьшим числом цветов",
+                   this, [this] {
+                       showFewest_ = !showFewest_;
+                       Recolour();
+                       RepaintDiscs();
+                   });
+}
+
+void MapPicture::PaintMarks(QPainter& painter, const MapScene::Placement& placement) const {
+    if (!showFewest_) {
+        return;
+    }
+    const double width = std::max(2.0, placement.Radius / 4);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Text), width));
+    painter.setBrush(Qt::NoBrush);
+    for (const int v : marked_) {
+        if (v >= 1 && v <= scene_.Regions()) {
+            const double r = placement.Radius + width;
+            painter.drawEllipse(placement.Centres[v], r, r);
+        }
+    }
+}
+
 MapScene::Placement MapPicture::Placement() const {
     return scene_.Place(size(), zoom_, pan_);
 }
@@ -139,6 +195,12 @@ void MapPicture::Render(QPainter& painter, QSize size, bool asShown) const {
     painter.fillRect(QRect(QPoint(), size), palette().color(QPalette::Base));
     scene_.PaintLines(painter, placement);
     scene_.PaintDiscs(painter, placement, font(), palette().color(QPalette::Base));
+    PaintMarks(painter, placement);
+}
+
+void MapPicture::RepaintDiscs() {
+    paintedValid_ = false;
+    update();
 }
 
 void MapPicture::Invalidate() {
@@ -168,6 +230,7 @@ void MapPicture::paintEvent(QPaintEvent*) {
         painted_.setDevicePixelRatio(ratio);
         QPainter painter(&painted_);
         scene_.PaintDiscs(painter, placement, font(), palette().color(QPalette::Base));
+        PaintMarks(painter, placement);
         paintedValid_ = true;
     }
     QPainter painter(this);
@@ -339,6 +402,7 @@ void MapPicture::contextMenuEvent(QContextMenuEvent* event) {
     menu->setLayoutDirection(Qt::LeftToRight);
     menu->addAction("Сохранить рисунок как PNG...", this, [this] { Save("png"); });
     menu->addAction("Сохранить рисунок как SVG...", this, [this] { Save("svg"); });
+    AddFewestColoursAction(*menu);
     menu->popup(event->globalPos());
     event->accept();
 }

@@ -130,6 +130,9 @@ QList<LabelTexts> LabelsToRead(const TForm1& window) {
         // Ten digits within a minute or so of some runs, twelve after days.
         labels.append({window.RunProgress1->findChild<QLabel*>("RunFoundLabel"),
                        {"Найдено раскрасок: 9999999999", "Найдено раскрасок: 999999999999"}});
+    } else {
+        labels.append({window.findChild<QLabel*>("Label4"),
+                       {"Наименьшее число цветов: от 99 до 100…", "Наименьшее число цветов: 100"}});
     }
     return labels;
 }

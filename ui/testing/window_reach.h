@@ -33,7 +33,8 @@ struct LabelTexts {
     QStringList Longest;
 };
 
-// The colour count and the status, and while a run shows them, the progress area's texts.
+// The colour count and the status, and while a run shows them the progress area's texts, or else
+// the fewest colours'.
 QList<LabelTexts> LabelsToRead(const TForm1& window);
 
 // Each of those labels with its own text, then given each of its longest texts in turn and the

@@ -16,17 +16,18 @@ constexpr int ProgressMargin = 12;
 
 ResultPanelLayout::ResultPanelLayout(QWidget* panel, QLabel* count, const QStringList& countTexts,
                                      QLabel* status, const QStringList& statusTexts,
-                                     RunProgress* progress)
-    : QLayout(nullptr), count_(count), status_(status), progress_(progress),
-      countTexts_(countTexts), statusTexts_(statusTexts), designedCount_(count->geometry()),
-      designedStatus_(status->geometry()), designedProgress_(progress->geometry()),
-      designedHeight_(panel->height()) {
+                                     RunProgress* progress, QLabel* fewest,
+                                     const QStringList& fewestTexts)
+    : QLayout(nullptr), count_(count), status_(status), progress_(progress), fewest_(fewest),
+      countTexts_(countTexts), statusTexts_(statusTexts), fewestTexts_(fewestTexts),
+      designedCount_(count->geometry()), designedStatus_(status->geometry()),
+      designedProgress_(progress->geometry()), designedHeight_(panel->height()) {
     setContentsMargins(0, 0, 0, 0);
     // A panel of fixed height would hold the progress area under the labels cut off.
     panel->setMinimumHeight(0);
     panel->setMaximumHeight(QWIDGETSIZE_MAX);
     panel->setLayout(this);
-    for (QWidget* widget : std::initializer_list<QWidget*>{count, status, progress}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{count, status, progress, fewest}) {
         addWidget(widget);
     }
 }
@@ -64,26 +65,41 @@ QSize ResultPanelLayout::Frame() const {
     return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
+int ResultPanelLayout::HeightUnder(int bottom) const {
+    return bottom + 1 + designedHeight_ - designedProgress_.bottom() - 1;
+}
+
 ResultPanelLayout::Places ResultPanelLayout::PlacesFor(int width) const {
     Places places{
         QRect(designedCount_.topLeft(), designedCount_.size().expandedTo(count_->sizeHint())),
         QRect(designedStatus_.topLeft(), designedStatus_.size().expandedTo(status_->sizeHint())),
         {},
+        {},
         designedHeight_};
     const int right = width - ProgressMargin;
     const int left = std::max(designedProgress_.x(), LabelsRight() + ProgressMargin);
-    if (right - left >= progress_->RowsWidth()) {
-        places.Progress =
-            QRect(left, designedProgress_.y(), right - left, designedProgress_.height());
-        return places;
-    }
     // Under the labels, a row's step below the last, the panel keeping its margin below.
     const int top = 2 * designedStatus_.y() - designedCount_.y();
     const int across = right - designedCount_.x();
-    places.Progress = QRect(designedCount_.x(), top, across, progress_->heightForWidth(across));
-    if (!progress_->isHidden()) {
-        places.Height =
-            places.Progress.bottom() + 1 + designedHeight_ - designedProgress_.bottom() - 1;
+    if (right - left >= progress_->RowsWidth()) {
+        places.Progress =
+            QRect(left, designedProgress_.y(), right - left, designedProgress_.height());
+    } else {
+        places.Progress = QRect(designedCount_.x(), top, across, progress_->heightForWidth(across));
+        if (!progress_->isHidden()) {
+            places.Height = HeightUnder(places.Progress.bottom());
+        }
+    }
+    const QStringList fewestTexts = fewestTexts_ + QStringList{fewest_->text()};
+    if (right - left >= WidestLine(fewest_, fewestTexts)) {
+        places.Fewest = QRect(left, designedCount_.y(), right - left,
+                              std::max(designedCount_.height(), fewest_->sizeHint().height()));
+    } else {
+        places.Fewest =
+            QRect(designedCount_.x(), top, across, HighestWrapped(fewest_, fewestTexts, across));
+        if (progress_->isHidden()) {
+            places.Height = HeightUnder(places.Fewest.bottom());
+        }
     }
     return places;
 }
@@ -116,6 +132,12 @@ void ResultPanelLayout::setGeometry(const QRect& rect) {
     count_->setGeometry(places.Count);
     status_->setGeometry(places.Status);
     progress_->setGeometry(places.Progress);
+    // Wrapped only under the labels; set only on a change, which asks for a layout again.
+    const bool wrap = places.Fewest.x() == places.Count.x();
+    if (fewest_->wordWrap() != wrap) {
+        fewest_->setWordWrap(wrap);
+    }
+    fewest_->setGeometry(places.Fewest);
     // A new width that changes the height the panel needs changes its least size.
     if (places.Height != height_) {
         height_ = places.Height;

@@ -5,10 +5,13 @@
 #include "colouring_run.h"
 #include "colouring_search.h"
 #include "edit_step.h"
+#include "fewest_colours_run.h"
+#include "fewest_colours_text.h"
 #include "map_file_messages.h"
 #include "map_file_reader.h"
 #include "map_model.h"
 #include "marked_map.h"
+#include "model_borders.h"
 #include "palette.h"
 #include "prompts.h"
 #include "result_panel_layout.h"
@@ -40,12 +43,31 @@ const QString Completed = "Готово!";
 const QString Stopped = "Остановлено";
 const QString ColourCountCaption = "Количество цветов: ";
 
+// Bounds as wide as any map's: room is kept for their caption.
+FewestColours WidestFewestColours() {
+    FewestColours widest;
+    widest.LowerBound = MaxVertexCount - 1;
+    widest.ColourCount = MaxVertexCount;
+    return widest;
+}
+
 const QString MapFilter = "Карты (*.col *.txt);;Все файлы (*)";
 
 // Labels size themselves to their text.
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
+}
+
+// Reasons as the sentences of a tooltip: each its own line, capitalised, with a full stop.
+QString Sentences(const std::vector<std::string>& reasons) {
+    QStringList lines;
+    for (const std::string& reason : reasons) {
+        QString line = QString::fromStdString(reason) + ".";
+        line[0] = line[0].toUpper();
+        lines.append(line);
+    }
+    return lines.join('\n');
 }
 
 // The one local file dragged, as the bytes of its name, or the empty string. The URL carries
@@ -72,9 +94,12 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     Button3->setShortcut(QKeySequence::Open);
     Button4->setShortcut(QKeySequence::Save);
     setAcceptDrops(true);
+    Label4 = new QLabel(Panel1);
+    Label4->setObjectName("Label4");
     // Owned by the panel.
     new ResultPanelLayout(Panel1, Label3, {ColourCountCaption + QString::number(MaxVertexCount)},
-                          Label2, {Analysing, Completed, Stopped}, RunProgress1);
+                          Label2, {Analysing, Completed, Stopped}, RunProgress1, Label4,
+                          {QString::fromStdString(FewestColoursCaption(WidestFewestColours()))});
     MapPicture1->Cover(StringGrid2);
     // Keys of the whole window, not controls of its design.
     const auto addKeys = [this](const QList<QKeySequence>& keys, void (TForm1::*handler)()) {
@@ -118,6 +143,7 @@ void TForm1::FormCreate() {
             StringGrid1->SetCells(c, r, Adjacency[c][r] != 0 ? "1" : "");
         }
     }
+    FindFewestColours();
 }
 
 void TForm1::Edit1Change() {
@@ -187,6 +213,35 @@ void TForm1::Button2Click() {
     }
     MapPicture1->ShowMap(Adjacency);
     Button1->setEnabled(true);
+    FindFewestColours();
+}
+
+void TForm1::FindFewestColours() {
+    delete FewestRun;
+    FewestRun = new FewestColoursRun(BordersOfModel(), this);
+    connect(FewestRun, &FewestColoursRun::Improved, this, &TForm1::ShowFewestColours);
+    // From the event loop, so that the window shows first, and only for the last of the changes
+    // that came before.
+    QTimer::singleShot(0, FewestRun, &FewestColoursRun::Start);
+    Label4->clear();
+    Label4->setToolTip(QString());
+    Label4->setAccessibleDescription(QString());
+    MapPicture1->ClearFewestColours();
+}
+
+void TForm1::ShowFewestColours() {
+    const FewestColours found = FewestRun->Latest();
+    Label4->setText(QString::fromStdString(FewestColoursCaption(found)));
+    QString explained = Sentences(FewestColoursReasons(found));
+    if (!found.Proven()) {
+        explained += "\nПоиск продолжается…";
+    }
+    Label4->setToolTip(explained);
+    Label4->setAccessibleDescription(explained);
+    if (found.Proven()) {
+        MapPicture1->ShowFewestColours(
+            found.Colours, found.Proof == LowerBoundProof::Clique ? found.Clique : found.Critical);
+    }
 }
 
 void TForm1::Button1Click() {
@@ -230,6 +285,7 @@ void TForm1::LockForRun(bool locked) {
     // area; the splitter's height comes back with the run's end.
     GroupBox2->setMinimumHeight(locked ? 1 : 0);
     RunProgress1->setVisible(locked);
+    Label4->setVisible(!locked);
     if (locked) {
         // From its first paint it shows the run as it stands, not as it stood at the start.
         ShowRun(ActiveRun->Current(FreshReportMilliseconds));
@@ -278,6 +334,7 @@ void TForm1::FormCloseQuery(bool& CanClose) {
 
 void TForm1::FormClose() {
     delete ActiveRun;
+    delete FewestRun;
 }
 
 void TForm1::Button3Click() {
@@ -293,8 +350,8 @@ void TForm1::Button3Click() {
 
 void TForm1::Button4Click() {
     // A name typed without an ending is saved as a .col file, the format's usual one.
-    const QString path =
-        UserPrompts.ChooseToSave(this, "Сохранить карту", CurrentFileForDialogs(), MapFilter, "col");
+    const QString path = UserPrompts.ChooseToSave(this, "Сохранить карту", CurrentFileForDialogs(),
+                                                  MapFilter, "col");
     if (!path.isEmpty()) {
         SaveMap(QFile::encodeName(path).toStdString());
     }

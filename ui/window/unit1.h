@@ -10,6 +10,8 @@
 #include <QUndoStack>
 
 class ColouringRun;
+class FewestColoursRun;
+class QLabel;
 
 // The program's window: its controls come from unit1.ui, which also attaches these handlers to
 // their events by name.
@@ -87,6 +89,11 @@ private:
     void CommitStroke();
     // Puts the map back as it was before the change, or as it was after it.
     void ApplyEdit(const MapEdit& edit, bool undo);
+    // The fewest colours of the model as it is now, worked out afresh in the background; what
+    // was being worked out for the model before is dropped.
+    void FindFewestColours();
+    // What the background search for the fewest colours has found so far.
+    void ShowFewestColours();
     // The colour count and row of a report, and its colours in the picture.
     void ShowReport(const ReportStore& report);
 
@@ -106,6 +113,10 @@ private:
     bool Recording = false;
     // The help window while it is open.
     QPointer<HelpWindow> Help;
+    // The fewest colours of the model since its last refresh, while they are worked out and once
+    // they are, and where they are shown.
+    QPointer<FewestColoursRun> FewestRun;
+    QLabel* Label4 = nullptr;
 };
 
 extern TForm1* Form1;

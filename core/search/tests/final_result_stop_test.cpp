@@ -1,5 +1,6 @@
 #include "colouring_search.h"
 #include "final_result.h"
+#include "map_families.h"
 #include "test_maps.h"
 
 #include <chrono>
@@ -17,30 +18,18 @@ using namespace std::chrono_literals;
 // five colours at once and the final colouring needs a proof that 5 colours cannot do the rest:
 // about a second of work even in an optimised build.
 void UseMapWithALongProof() {
-    std::vector<std::pair<int, int>> borders = {{0, 1}};
-    int size = 2;
-    for (int step = 0; step < 5; ++step) {
-        const std::vector<std::pair<int, int>> old = borders;
-        for (const auto& [a, b] : old) {
-            borders.emplace_back(a, size + b);
-            borders.emplace_back(b, size + a);
-        }
-        for (int v = 0; v < size; ++v) {
-            borders.emplace_back(size + v, 2 * size);
-        }
-        size = 2 * size + 1;
-    }
     std::vector<std::pair<int, int>> entries;
     for (int a = 1; a <= 5; ++a) {
         for (int b = 1; b < a; ++b) {
             entries.emplace_back(a, b);
         }
     }
-    for (const auto& [a, b] : borders) {
-        entries.emplace_back(6 + a, 6 + b);
-        entries.emplace_back(6 + b, 6 + a);
+    const GeneratedMap mycielski = MycielskiMap(5);
+    for (const auto& [a, b] : mycielski.Borders) {
+        entries.emplace_back(5 + a, 5 + b);
+        entries.emplace_back(5 + b, 5 + a);
     }
-    UseMap(5 + size, entries);
+    UseMap(5 + mycielski.Regions, entries);
 }
 
 TEST(FindFinalColouring, StopsFromAnotherThread) {

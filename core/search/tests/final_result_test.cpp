@@ -1,7 +1,7 @@
 #include "colouring_search.h"
 #include "final_result.h"
+#include "last_report.h"
 #include "map_model.h"
-#include "report_store.h"
 #include "test_maps.h"
 
 #include <cstdint>
@@ -12,28 +12,6 @@
 #include <vector>
 
 namespace {
-
-ReportStore Latest;
-std::uint64_t ReportLimit;
-
-// The last report of the exhaustive search, or nothing when it has more than limit reports.
-std::optional<FinalColouring> LastReport(std::uint64_t limit = UINT64_MAX) {
-    Latest.Reset(VertexCount);
-    ReportLimit = limit;
-    OnColouringReport = [](const ColouringReport& report) {
-        Latest.Apply(report);
-        if (Latest.Reports > ReportLimit) {
-            RequestStop();
-        }
-    };
-    SetUpRun();
-    ColourVertex(1);
-    OnColouringReport = nullptr;
-    if (StopRequested()) {
-        return std::nullopt;
-    }
-    return FinalColouring{Latest.ColourCount, Latest.Colours};
-}
 
 FinalColouring Direct() {
     SetUpRun();

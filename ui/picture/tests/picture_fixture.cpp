@@ -3,8 +3,10 @@
 #include "map_model.h"
 #include "run_progress.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -120,4 +122,36 @@ PictureFixture::Drawn PictureFixture::Joins(const QImage& shot,
         return Drawn::Dashed;
     }
     return marked <= 0.05 * samples ? Drawn::None : Drawn::Dashed;
+}
+
+bool PictureFixture::Ringed(const QImage& shot, const MapScene::Placement& placement,
+                            int region) const {
+    // Half a ring's width beyond the edge, where no disc and few lines are.
+    const double reach = placement.Radius + std::max(2.0, placement.Radius / 4);
+    for (int step = 0; step < 24; ++step) {
+        const double angle = step * 2 * M_PI / 24;
+        const QPointF at =
+            placement.Centres[region] + reach * QPointF(std::cos(angle), std::sin(angle));
+        if (Darkest(shot, at) >= 100) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QMenu* PictureFixture::OpenContextMenu() {
+    const QPoint at = Picture()->mapTo(window.get(), Picture()->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    });
+    return menu;
+}
+
+void PictureFixture::Choose(QMenu* menu, int item) {
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions()[item]).center());
+    (void)QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; });
 }

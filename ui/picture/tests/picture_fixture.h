@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class QMenu;
+
 // The window with ways to draw a map as a user does and to read the picture's pixels back.
 class PictureFixture : public WindowFixture {
 protected:
@@ -26,4 +28,12 @@ protected:
     // What the model says joins them: a mark above the diagonal is a border, a mark only below
     // it a faint line.
     static Drawn Expected(int a, int b);
+    // Whether a dark ring goes round the region's disc in the shot: dark all the way round, just
+    // outside the disc's edge.
+    bool Ringed(const QImage& shot, const MapScene::Placement& placement, int region) const;
+
+    // A right click on the picture as the platform delivers it, and the context menu it raises.
+    QMenu* OpenContextMenu();
+    // A click on the menu's item, and the menu gone.
+    void Choose(QMenu* menu, int item);
 };

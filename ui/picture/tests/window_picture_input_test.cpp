@@ -61,17 +61,10 @@ protected:
     // A right click as the platform delivers it, which also raises the context menu, and a
     // click on the item of the menu that shows.
     void SaveThroughTheMenu(int item) {
-        const QPoint at = Picture()->mapTo(window.get(), Picture()->rect().center());
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
-        QMenu* menu = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            return menu != nullptr && menu->isVisible();
-        }));
-        ASSERT_EQ(menu->actions().size(), 2);
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(menu->actions()[item]).center());
-        (void)QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; });
+        QMenu* menu = OpenContextMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_GE(menu->actions().size(), 2);
+        Choose(menu, item);
     }
 
     // The region's disc in a saved picture has its colour.

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Runs the program of close_under_load.cpp, each time with another seed, two at a time, and
-// expects every one to end by itself with exit code 0. Settings from the environment:
+// Runs a program that closes the window on work in progress (close_under_load.cpp or
+// close_during_fewest.cpp), each time with another seed, two at a time, and expects every one to
+// end by itself with exit code 0. Settings from the environment:
 // CLOSE_RUNS, how many; CLOSE_FIRST_SEED, the seed of the first, the others following it.
 
 namespace {

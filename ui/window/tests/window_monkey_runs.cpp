@@ -1,5 +1,6 @@
 #include "window_monkey_runs.h"
 
+#include "colouring_run.h"
 #include "colouring_search.h"
 #include "map_model.h"
 #include "run_progress.h"
@@ -83,7 +84,9 @@ bool RunWatch::eventFilter(QObject* watched, QEvent* event) {
         if (!child->isWidgetType()) {
             child->installEventFilter(this);
         }
-    } else if (auto* worker = qobject_cast<QThread*>(child)) {
+    } else if (auto* worker = qobject_cast<QThread*>(child);
+               worker != nullptr && qobject_cast<ColouringRun*>(watched) != nullptr) {
+        // A run of Ok's, not the work on the fewest colours, which touches no state of the search.
         Starting(*watched, *worker);
     }
     return false;
