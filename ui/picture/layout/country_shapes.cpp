@@ -1,0 +1,196 @@
+// A map drawn as countries: its islands cut, smoothed and set in rows.
+#include "country_shapes.h"
+
+#include "border_smoothing.h"
+#include "island_countries.h"
+#include "line_crossings.h"
+#include "map_layout.h"
+#include "uncrowded_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace {
+
+// A lone region's island: round, about as far across as a country inland, its coast worn.
+constexpr double LoneRadius = 0.5;
+constexpr int LonePoints = 24;
+// The sea between islands, and the rows they stand in about this many times wider than high.
+constexpr double Strait = 0.4;
+constexpr double RowsWide = 2;
+
+struct Island {
+    std::vector<int> Regions;
+    Positions At;
+    SmoothIsland Land;
+};
+
+std::vector<std::vector<int>> Groups(int regions, const std::vector<Line>& lines) {
+    std::vector<int> root(regions);
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&](int v) {
+        while (root[v] != v) {
+            v = root[v] = root[root[v]];
+        }
+        return v;
+    };
+    for (const Line& line : lines) {
+        const int a = find(line.A);
+        const int b = find(line.B);
+        root[std::max(a, b)] = std::min(a, b);
+    }
+    std::vector<std::vector<int>> groups;
+    std::vector<int> group(regions, -1);
+    for (int v = 0; v < regions; ++v) {
+        int& g = group[find(v)];
+        if (g < 0) {
+            g = static_cast<int>(groups.size());
+            groups.emplace_back();
+        }
+        groups[g].push_back(v);
+    }
+    return groups;
+}
+
+SmoothIsland LoneIsland(Point at) {
+    Ring coast;
+    for (int k = 0; k < LonePoints; ++k) {
+        // A little wobble, the same each time, so that it looks like land rather than a disc.
+        const double angle = 2 * std::numbers::pi * k / LonePoints;
+        const double r =
+            LoneRadius * (1 + 0.06 * std::sin(3 * angle + 1) + 0.04 * std::sin(5 * angle));
+        coast.push_back({at.X + r * std::cos(angle), at.Y + r * std::sin(angle)});
+    }
+    return {{{coast, {}}}, coast};
+}
+
+std::optional<Island> DrawIsland(std::vector<int> regions, const std::vector<Line>& lines) {
+    std::vector<int> local(*std::max_element(regions.begin(), regions.end()) + 1, -1);
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        local[regions[i]] = static_cast<int>(i);
+    }
+    std::vector<Line> own;
+    for (const Line& line : lines) {
+        if (line.A < static_cast<int>(local.size()) && local[line.A] >= 0) {
+            own.push_back({local[line.A], local[line.B]});
+        }
+    }
+    const int n = static_cast<int>(regions.size());
+    Island island{std::move(regions), LayOutMap(n, own), {}};
+    if (n == 1) {
+        island.Land = LoneIsland(island.At[0]);
+        return island;
+    }
+    if (CountCrossings(island.At, own) > 0) {
+        return std::nullopt;
+    }
+    island.At = Uncrowded(island.At, own);
+    const std::optional<IslandOutline> outline = CutIsland(island.At, own);
+    if (!outline) {
+        return std::nullopt;
+    }
+    std::optional<SmoothIsland> land = SmoothBorders(*outline, island.At);
+    if (!land) {
+        return std::nullopt;
+    }
+    island.Land = std::move(*land);
+    return island;
+}
+
+void Move(Island& island, double dx, double dy) {
+    const auto move = [&](Ring& ring) {
+        for (Point& p : ring) {
+            p = {p.X + dx, p.Y + dy};
+        }
+    };
+    move(island.At);
+    move(island.Land.Coast);
+    for (Country& c : island.Land.Countries) {
+        move(c.Outline);
+        for (Ring& e : c.Enclaves) {
+            move(e);
+        }
+    }
+}
+
+// The islands in rows in the order of their first regions, the whole centred on the origin.
+void Arrange(std::vector<Island>& islands) {
+    struct Box {
+        double Left, Top, Width, Height;
+    };
+    std::vector<Box> boxes;
+    double area = 0;
+    double widest = 0;
+    for (const Island& island : islands) {
+        const auto [left, right] =
+            std::minmax_element(island.Land.Coast.begin(), island.Land.Coast.end(),
+                                [](Point a, Point b) { return a.X < b.X; });
+        const auto [top, bottom] =
+            std::minmax_element(island.Land.Coast.begin(), island.Land.Coast.end(),
+                                [](Point a, Point b) { return a.Y < b.Y; });
+        boxes.push_back({left->X, top->Y, right->X - left->X, bottom->Y - top->Y});
+        area += (boxes.back().Width + Strait) * (boxes.back().Height + Strait);
+        widest = std::max(widest, boxes.back().Width);
+    }
+    const double rowWidth = std::max(widest, std::sqrt(RowsWide * area));
+    double x = 0;
+    double y = 0;
+    double rowHeight = 0;
+    for (std::size_t i = 0; i < islands.size(); ++i) {
+        if (x > 0 && x + boxes[i].Width > rowWidth) {
+            x = 0;
+            y += rowHeight + Strait;
+            rowHeight = 0;
+        }
+        Move(islands[i], x - boxes[i].Left, y - boxes[i].Top);
+        x += boxes[i].Width + Strait;
+        rowHeight = std::max(rowHeight, boxes[i].Height);
+    }
+    double left = 1e300;
+    double right = -1e300;
+    double top = 1e300;
+    double bottom = -1e300;
+    for (const Island& island : islands) {
+        for (const Point& p : island.Land.Coast) {
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+        }
+    }
+    for (Island& island : islands) {
+        Move(island, -(left + right) / 2, -(top + bottom) / 2);
+    }
+}
+
+} // namespace
+
+std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines) {
+    CountryMap map;
+    if (regions <= 0) {
+        return map;
+    }
+    std::vector<Island> islands;
+    for (std::vector<int>& group : Groups(regions, lines)) {
+        std::optional<Island> island = DrawIsland(std::move(group), lines);
+        if (!island) {
+            return std::nullopt;
+        }
+        islands.push_back(std::move(*island));
+    }
+    if (islands.size() > 1) {
+        Arrange(islands);
+    }
+    map.At.resize(regions);
+    map.Countries.resize(regions);
+    for (Island& island : islands) {
+        for (std::size_t i = 0; i < island.Regions.size(); ++i) {
+            map.At[island.Regions[i]] = island.At[i];
+            map.Countries[island.Regions[i]] = std::move(island.Land.Countries[i]);
+        }
+        map.Coasts.push_back(std::move(island.Land.Coast));
+    }
+    return map;
+}
