@@ -1,10 +1,14 @@
+// The map's picture: over the result grid, or in a window of its own as a view of it.
 #include "map_picture.h"
 
+#include "country_worker.h"
 #include "picture_export.h"
+#include "picture_window.h"
 #include "prompts.h"
 #include "string_grid.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -21,6 +25,9 @@ namespace {
 constexpr double MaxZoom = 16;
 constexpr double ZoomStep = 1.25;
 constexpr double KeyPanStep = 40;
+// A paint waits this long from a map's change for its countries, so that a map whose countries
+// come quickly never shows as discs first.
+constexpr int CountriesWaitMilliseconds = 60;
 
 // A screen reader meets the picture as a graphic.
 QAccessibleInterface* AccessiblePicture(const QString& key, QObject* object) {
@@ -34,9 +41,34 @@ QString ColourText(int colour) {
     return colour > 0 ? "цвет " + QString::number(colour) : QString("без цвета");
 }
 
+bool SameLines(const std::vector<MapScene::SceneLine>& a,
+               const std::vector<MapScene::SceneLine>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](auto x, auto y) {
+        return x.A == y.A && x.B == y.B && x.Counts == y.Counts;
+    });
+}
+
 } // namespace
 
 MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
+    worker_ = new CountryWorker(this);
+    connect(worker_, &CountryWorker::Drawn, this, &MapPicture::CountriesDrawn);
+    openWindow_ = new QAction("Открыть рисунок в отдельном окне", this);
+    openWindow_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
+                               QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    openWindow_->setShortcutContext(Qt::WindowShortcut);
+    connect(openWindow_, &QAction::triggered, this, &MapPicture::OpenWindow);
+    SetUp();
+}
+
+MapPicture::MapPicture(MapPicture& shown, QWidget* parent) : QWidget(parent), source_(&shown) {
+    connect(&shown, &MapPicture::SceneChanged, this, &MapPicture::OnSceneChanged);
+    SetUp();
+}
+
+MapPicture::~MapPicture() = default;
+
+void MapPicture::SetUp() {
     static const bool accessible = [] {
         QAccessible::installFactory(&AccessiblePicture);
         return true;
@@ -45,7 +77,11 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName("Рисунок карты");
-    setAccessibleDescription(DescribeScene(scene_));
+    setAccessibleDescription(DescribeScene(Scene()));
+}
+
+const MapScene& MapPicture::Scene() const {
+    return Source().scene_;
 }
 
 void MapPicture::Cover(StringGrid* results) {
@@ -56,6 +92,7 @@ void MapPicture::Cover(StringGrid* results) {
                                          results->horizontalScrollBar()}) {
         watched->installEventFilter(this);
     }
+    results->window()->addAction(openWindow_);
     PlaceOverGrid();
     show();
     raise();
@@ -92,11 +129,26 @@ void MapPicture::PlaceOverGrid() {
 }
 
 void MapPicture::ShowMap(const std::vector<std::vector<int>>& adjacency) {
-    if (scene_.SetMap(adjacency)) {
-        Fit();
-        setAccessibleDescription(DescribeScene(scene_));
+    const MapScene::MapChange change = scene_.SetMap(adjacency);
+    if (change.Moved) {
+        worker_->Draw(scene_.Regions(), scene_.LayoutLines());
+        asked_.start();
+    }
+    if (change.Changed) {
+        Changed(change.Moved);
     }
     Recolour();
+}
+
+void MapPicture::CountriesDrawn(int) {
+    scene_.SetCountries(worker_->Latest());
+    if (scene_.DrawsCountries()) {
+        Changed(true);
+    }
+}
+
+bool MapPicture::CountriesPending() const {
+    return !Source().worker_->Answered();
 }
 
 void MapPicture::ShowColours(const std::vector<int>& colours) {
@@ -106,6 +158,8 @@ void MapPicture::ShowColours(const std::vector<int>& colours) {
     for (std::size_t v = 1; v < colours.size(); ++v) {
         given_[v] = colours[v];
     }
+    colouredRegions_ = scene_.Regions();
+    colouredLines_ = scene_.Lines();
     Recolour();
 }
 
@@ -116,58 +170,106 @@ void MapPicture::ClearColours() {
 
 void MapPicture::Recolour() {
     std::vector<int> colours(scene_.Regions() + 1, 0);
+    bool any = false;
     for (int v = 1; v <= scene_.Regions() && v < static_cast<int>(given_.size()); ++v) {
         colours[v] = given_[v];
+        any = any || given_[v] != 0;
     }
-    bool same = true;
+    const bool stale = any && (colouredRegions_ != scene_.Regions() ||
+                               !SameLines(colouredLines_, scene_.Lines()));
+    bool same = stale == scene_.Stale();
     for (int v = 1; v <= scene_.Regions() && same; ++v) {
         same = colours[v] == scene_.Colour(v);
     }
     if (!same) {
-        scene_.SetColours(std::move(colours));
+        scene_.SetColours(std::move(colours), stale);
+        Changed(false);
+    }
+}
+
+void MapPicture::Changed(bool moved) {
+    OnSceneChanged(moved);
+    emit SceneChanged(moved);
+}
+
+void MapPicture::OnSceneChanged(bool moved) {
+    setAccessibleDescription(DescribeScene(Scene()));
+    if (moved) {
+        Fit();
+    } else {
         paintedValid_ = false;
         update();
     }
 }
 
+void MapPicture::DrawCountries(bool countries) {
+    MapPicture& source = Source();
+    source.scene_.PreferCountries(countries);
+    source.Changed(true);
+}
+
+void MapPicture::SetMapFile(const QString& path) {
+    mapFile_ = path;
+}
+
 MapScene::Placement MapPicture::Placement() const {
-    return scene_.Place(size(), zoom_, pan_);
+    return Scene().Place(size(), zoom_, pan_);
 }
 
 void MapPicture::Render(QPainter& painter, QSize size, bool asShown) const {
-    const MapScene::Placement placement = asShown ? Placement() : scene_.Place(size, 1, QPointF());
-    painter.fillRect(QRect(QPoint(), size), palette().color(QPalette::Base));
-    scene_.PaintLines(painter, placement);
-    scene_.PaintDiscs(painter, placement, font(), palette().color(QPalette::Base));
+    const MapScene::Placement placement = asShown ? Placement() : Scene().Place(size, 1, QPointF());
+    Scene().Paint(painter, placement, font(), palette().color(QPalette::Base));
 }
 
 void MapPicture::Invalidate() {
-    linesValid_ = false;
+    layersValid_ = false;
     paintedValid_ = false;
     update();
 }
 
 void MapPicture::paintEvent(QPaintEvent*) {
-    // The lines change only with the view; the discs also with the colours, which a run changes.
+    MapPicture& source = Source();
+    if (CountriesPending() && source.asked_.isValid()) {
+        const qint64 waited = source.asked_.elapsed();
+        if (waited < CountriesWaitMilliseconds) {
+            source.worker_->Wait(static_cast<int>(CountriesWaitMilliseconds - waited));
+        }
+    }
+    // The layers change only with the view; the whole picture also with the colours, which a run
+    // changes.
     const double ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (lines_.size() != pixels || painted_.size() != pixels) {
-        linesValid_ = false;
+    if (under_.size() != pixels || painted_.size() != pixels) {
+        layersValid_ = false;
     }
-    if (!linesValid_ || !paintedValid_) {
+    const MapScene& scene = Scene();
+    if (!layersValid_ || !paintedValid_) {
         const MapScene::Placement placement = Placement();
-        if (!linesValid_) {
-            lines_ = QPixmap(pixels);
-            lines_.setDevicePixelRatio(ratio);
-            lines_.fill(palette().color(QPalette::Base));
-            QPainter painter(&lines_);
-            scene_.PaintLines(painter, placement);
-            linesValid_ = true;
+        const QColor plain = palette().color(QPalette::Base);
+        if (!layersValid_) {
+            under_ = QPixmap(pixels);
+            under_.setDevicePixelRatio(ratio);
+            QPainter under(&under_);
+            scene.PaintUnder(under, placement, plain);
+            under.end();
+            over_ = QPixmap();
+            if (placement.Countries) {
+                over_ = QPixmap(pixels);
+                over_.setDevicePixelRatio(ratio);
+                over_.fill(Qt::transparent);
+                QPainter over(&over_);
+                scene.PaintOver(over, placement, font());
+            }
+            layersValid_ = true;
         }
-        painted_ = lines_.copy();
+        painted_ = under_.copy();
         painted_.setDevicePixelRatio(ratio);
         QPainter painter(&painted_);
-        scene_.PaintDiscs(painter, placement, font(), palette().color(QPalette::Base));
+        scene.PaintColours(painter, placement, font(), plain);
+        if (!over_.isNull()) {
+            painter.drawPixmap(0, 0, over_);
+        }
+        scene.PaintStale(painter, placement, font());
         paintedValid_ = true;
     }
     QPainter painter(this);
@@ -196,6 +298,19 @@ void MapPicture::Fit() {
     Invalidate();
 }
 
+void MapPicture::ShowViewOf(const MapPicture& other) {
+    const MapScene::Placement there = other.Placement();
+    const QPointF middle = there.MapMiddle +
+                           QPointF((other.width() / 2.0 - there.Middle.x()) / there.ScaleX,
+                                   (other.height() / 2.0 - there.Middle.y()) / there.ScaleY);
+    zoom_ = other.zoom_;
+    pan_ = QPointF();
+    const MapScene::Placement here = Placement();
+    MoveBy(QPointF(-(middle.x() - here.MapMiddle.x()) * here.ScaleX,
+                   -(middle.y() - here.MapMiddle.y()) * here.ScaleY));
+    Invalidate();
+}
+
 void MapPicture::ZoomAt(double factor, QPointF at) {
     const double zoom = std::clamp(zoom_ * factor, 1.0, MaxZoom);
     if (zoom == zoom_) {
@@ -221,29 +336,16 @@ void MapPicture::MoveBy(QPointF by) {
     }
 }
 
-int MapPicture::RegionAt(QPointF at) const {
-    const MapScene::Placement placement = Placement();
-    int found = 0;
-    double best = placement.Radius + 1;
-    for (int v = 1; v <= scene_.Regions(); ++v) {
-        const QPointF d = placement.Centres[v] - at;
-        const double distance = std::hypot(d.x(), d.y());
-        if (distance <= best) {
-            best = distance;
-            found = v;
-        }
-    }
-    return found;
-}
-
 bool MapPicture::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (const int region = RegionAt(help->pos())) {
-            QToolTip::showText(help->globalPos(),
-                               "Вершина " + QString::number(region) + ": " +
-                                   ColourText(scene_.Colour(region)),
-                               this);
+        if (const int region = Scene().RegionAt(Placement(), help->pos())) {
+            QString text =
+                "Вершина " + QString::number(region) + ": " + ColourText(Scene().Colour(region));
+            if (Scene().Stale() && Scene().Colour(region) != 0) {
+                text += " (раскраска прежней карты)";
+            }
+            QToolTip::showText(help->globalPos(), text, this);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -337,17 +439,46 @@ void MapPicture::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setLayoutDirection(Qt::LeftToRight);
-    menu->addAction("Сохранить рисунок как PNG...", this, [this] { Save("png"); });
-    menu->addAction("Сохранить рисунок как SVG...", this, [this] { Save("svg"); });
+    FillContextMenu(*menu);
     menu->popup(event->globalPos());
     event->accept();
 }
 
+void MapPicture::FillContextMenu(QMenu& menu) {
+    menu.addAction("Сохранить рисунок как PNG...", this, [this] { Save("png"); });
+    menu.addAction("Сохранить рисунок как SVG...", this, [this] { Save("svg"); });
+    menu.addSeparator();
+    const MapScene& scene = Scene();
+    const bool countries = scene.DrawsCountries();
+    QAction* drawn = menu.addAction(countries ? "Рисовать кружки и линии" : "Рисовать страны", this,
+                                    [this, countries] { DrawCountries(!countries); });
+    // A map whose lines cross has no countries to draw.
+    drawn->setEnabled(countries || !scene.CountriesKnown() || scene.HasCountries());
+    if (source_ == nullptr) {
+        menu.addAction(openWindow_);
+    }
+}
+
+MapPicture* MapPicture::WindowPicture() const {
+    return window_ != nullptr && window_->isVisible() ? window_->Picture() : nullptr;
+}
+
+void MapPicture::OpenWindow() {
+    if (window_ == nullptr) {
+        window_ = new PictureWindow(*this, window());
+    }
+    window_->Open(size());
+    window_->Picture()->ShowViewOf(*this);
+}
+
 void MapPicture::Save(const QString& format) {
-    const QString suggested = lastSaved_.isEmpty()
-                                  ? "карта." + format
-                                  : QFileInfo(lastSaved_).path() + "/" +
-                                        QFileInfo(lastSaved_).completeBaseName() + "." + format;
+    // Beside the map's file under its name, or where the last picture went.
+    MapPicture& source = Source();
+    const QString like = !source.mapFile_.isEmpty() ? source.mapFile_ : source.lastSaved_;
+    const QString suggested =
+        like.isEmpty() ? "карта." + format
+                       : QFileInfo(like).path() + "/" + QFileInfo(like).completeBaseName() + "." +
+                             format;
     const QString path = UserPrompts.ChooseToSave(
         this, "Сохранить рисунок карты", suggested,
         format == "svg" ? "Рисунки SVG (*.svg)" : "Рисунки PNG (*.png)", format);
@@ -359,7 +490,7 @@ void MapPicture::Save(const QString& format) {
         [this](QPainter& painter, QSize size) { Render(painter, size, false); }};
     QString failure;
     if (SavePicture(this, picture, path, format, failure)) {
-        lastSaved_ = path;
+        source.lastSaved_ = path;
     } else if (!failure.isEmpty()) {
         UserPrompts.ShowError(this, failure);
     }

@@ -1,6 +1,8 @@
 // The palette's table of colours and their marks past it.
 #include "palette.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <array>
 
 namespace {
@@ -26,4 +28,30 @@ ColourPaint PaintOfColour(int colour) {
 
 QColor ColourNumberFill(int colour) {
     return PaintOfColour(colour).Fill;
+}
+
+QBrush MarkBrush(int mark, bool faint) {
+    static constexpr std::array<Qt::BrushStyle, 4> Patterns = {
+        Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern, Qt::CrossPattern};
+    if (mark < 1) {
+        return {};
+    }
+    return QBrush(QColor(0, 0, 0, faint ? 40 : 90), Patterns[(mark - 1) % Patterns.size()]);
+}
+
+QBrush ColourNumberBrush(int colour) {
+    const ColourPaint paint = PaintOfColour(colour);
+    if (!paint.Fill.isValid()) {
+        return {};
+    }
+    if (paint.Mark == 0) {
+        return paint.Fill;
+    }
+    // A tile of the fill with the pattern over it, which the pattern's period divides.
+    QPixmap tile(16, 16);
+    tile.fill(paint.Fill);
+    QPainter painter(&tile);
+    painter.fillRect(tile.rect(), MarkBrush(paint.Mark));
+    painter.end();
+    return QBrush(tile);
 }

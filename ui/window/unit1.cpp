@@ -58,8 +58,8 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     setupUi(this);
     StringGrid1->SetCellColour(&AdjacencyCellColour);
     StringGrid2->SetCellColour([this](int ACol, int ARow) {
-        return ARow == 1 && ACol >= 1 ? ColourNumberFill(StringGrid2->Cells(ACol, 1).toInt())
-                                      : QColor();
+        return ARow == 1 && ACol >= 1 ? ColourNumberBrush(StringGrid2->Cells(ACol, 1).toInt())
+                                      : QBrush();
     });
     ProgressLeft = RunProgress1->x();
     DesignedTitle = windowTitle();
@@ -321,6 +321,7 @@ bool TForm1::SaveMap(const std::string& path) {
 
 void TForm1::ShowFileInTitle(const std::string& path) {
     CurrentFile = QFile::decodeName(QByteArray::fromStdString(path));
+    MapPicture1->SetMapFile(CurrentFile);
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     setWindowTitle(QString::fromStdString(ShownPath(name)) + " — " + DesignedTitle);

@@ -66,7 +66,8 @@ SmoothIsland LoneIsland(Point at) {
     return {{{coast, {}}}, coast};
 }
 
-std::optional<Island> DrawIsland(std::vector<int> regions, const std::vector<Line>& lines) {
+std::optional<Island> DrawIsland(std::vector<int> regions, const std::vector<Line>& lines,
+                                 const std::stop_token& stop) {
     std::vector<int> local(*std::max_element(regions.begin(), regions.end()) + 1, -1);
     for (std::size_t i = 0; i < regions.size(); ++i) {
         local[regions[i]] = static_cast<int>(i);
@@ -86,9 +87,12 @@ std::optional<Island> DrawIsland(std::vector<int> regions, const std::vector<Lin
     if (CountCrossings(island.At, own) > 0) {
         return std::nullopt;
     }
-    island.At = Uncrowded(island.At, own);
+    island.At = Uncrowded(island.At, own, stop);
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
     const std::optional<IslandOutline> outline = CutIsland(island.At, own);
-    if (!outline) {
+    if (!outline || stop.stop_requested()) {
         return std::nullopt;
     }
     std::optional<SmoothIsland> land = SmoothBorders(*outline, island.At);
@@ -167,14 +171,15 @@ void Arrange(std::vector<Island>& islands) {
 
 } // namespace
 
-std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines) {
+std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines,
+                                        std::stop_token stop) {
     CountryMap map;
     if (regions <= 0) {
         return map;
     }
     std::vector<Island> islands;
     for (std::vector<int>& group : Groups(regions, lines)) {
-        std::optional<Island> island = DrawIsland(std::move(group), lines);
+        std::optional<Island> island = DrawIsland(std::move(group), lines, stop);
         if (!island) {
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 #include "layout_types.h"
 
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 // A map drawn as countries: for a map whose lines can be drawn without crossings, a shape for
@@ -32,5 +33,6 @@ struct CountryMap {
 
 // Nothing for a map whose lines cannot be drawn without crossings, and for the odd one whose
 // drawing stays crowded to the limits of the arithmetic, as some large trees are: the picture
-// keeps its discs for those.
-std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines);
+// keeps its discs for those. Nothing either once a stop is asked for: it stops soon after.
+std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines,
+                                        std::stop_token stop = {});

@@ -36,7 +36,8 @@ double Distance2ToSegment(Point q, Point a, Point b, Point& nearest) {
 
 } // namespace
 
-Positions Uncrowded(const Positions& at, const std::vector<Line>& lines) {
+Positions Uncrowded(const Positions& at, const std::vector<Line>& lines,
+                    const std::stop_token& stop) {
     const int n = static_cast<int>(at.size());
     Positions p = at;
     if (n >= 3) {
@@ -59,7 +60,7 @@ Positions Uncrowded(const Positions& at, const std::vector<Line>& lines) {
         std::vector<double> room(n);
         double caution = 1;
         Positions checked = p;
-        for (int round = 0; round < Rounds; ++round) {
+        for (int round = 0; round < Rounds && !stop.stop_requested(); ++round) {
             std::fill(push.begin(), push.end(), Point{});
             // room holds squared distances until the moves.
             std::fill(room.begin(), room.end(), 1e300);
