@@ -80,6 +80,9 @@ public:
     Placement Place(QSizeF size, double zoom, QPointF pan) const;
     // The region drawn at the point, or 0.
     int RegionAt(const Placement& placement, QPointF at) const;
+    // As countries: the region's country as placed, and every border and coast of the map.
+    QPainterPath CountryPath(int region, const Placement& placement) const;
+    const std::vector<BorderStretch>& Stretches() const { return countries_.Stretches; }
 
     // In layers, as the picture keeps them: what stays while colours change, under them and over
     // them, and what marks stale colours. plain: the fill of a region without a colour.
@@ -95,7 +98,6 @@ public:
 private:
     // The fill of a colour number as shown now: faded when stale.
     QColor Fill(int colour, const QColor& plain) const;
-    QPainterPath CountryPath(int region, const Placement& placement) const;
     bool Counts(int a, int b) const;
 
     Positions at_; // [0..N-1]

@@ -3,10 +3,13 @@
 #include "map_model.h"
 #include "run_progress.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -40,6 +43,56 @@ int Darkest(const QImage& shot, QPointF at) {
 
 } // namespace
 
+void PictureFixture::SetUp() {
+    WindowFixture::SetUp();
+    WaitForCountries();
+    ASSERT_TRUE(Picture()->Placement().Countries);
+}
+
+void PictureFixture::WaitForCountries(const MapPicture* picture) {
+    const MapPicture* shown = picture != nullptr ? picture : Picture();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->CountriesPending(); }, 20000));
+    QApplication::processEvents();
+}
+
+void PictureFixture::DrawMap(int n, const std::vector<std::pair<int, int>>& marks) {
+    WindowFixture::DrawMap(n, marks);
+    WaitForCountries();
+}
+
+void PictureFixture::Refresh() {
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    WaitForCountries();
+}
+
+bool PictureFixture::ChooseFromMenu(const QString& item, MapPicture* picture) {
+    MapPicture* shown = picture != nullptr ? picture : Picture();
+    QWidget* top = shown->window();
+    const QPoint at = shown->mapTo(top, shown->rect().center());
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr && menu->isVisible();
+        })) {
+        return false;
+    }
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == item && action->isEnabled()) {
+            chosen = action;
+        }
+    }
+    if (chosen == nullptr) {
+        menu->close();
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    (void)QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; });
+    QApplication::processEvents();
+    return true;
+}
+
 void PictureFixture::RunToTheEnd() {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     if (window->RunProgress1->isVisible()) {
@@ -61,6 +114,38 @@ QColor PictureFixture::DiscFill(const QImage& shot, const MapScene::Placement& p
     const double ratio = shot.devicePixelRatio();
     return shot.pixelColor(static_cast<int>(std::round(at.x() * ratio)),
                            static_cast<int>(std::round(at.y() * ratio)));
+}
+
+QColor PictureFixture::RegionFill(const QImage& shot, const MapScene::Placement& placement,
+                                  int region) const {
+    if (!placement.Countries) {
+        return DiscFill(shot, placement, region);
+    }
+    // The number's pixels are few and of many shades of grey: the fill is the colour most seen.
+    const QPainterPath country = Picture()->Scene().CountryPath(region, placement);
+    const double ratio = shot.devicePixelRatio();
+    std::map<QRgb, int> seen;
+    const QRect box = country.boundingRect().toAlignedRect();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPointF at(x + 0.5, y + 0.5);
+            bool inside = true;
+            for (const QPointF d : {QPointF(0, 0), QPointF(2.5, 0), QPointF(-2.5, 0),
+                                    QPointF(0, 2.5), QPointF(0, -2.5)}) {
+                inside = inside && country.contains(at + d);
+            }
+            const QPoint pixel = (at * ratio).toPoint();
+            if (inside && shot.valid(pixel)) {
+                ++seen[shot.pixel(pixel)];
+            }
+        }
+    }
+    if (seen.empty()) {
+        return {};
+    }
+    const auto most = std::max_element(seen.begin(), seen.end(),
+                                       [](auto a, auto b) { return a.second < b.second; });
+    return QColor::fromRgba(most->first);
 }
 
 PictureFixture::Drawn PictureFixture::Expected(int a, int b) {

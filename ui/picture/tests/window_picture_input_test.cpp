@@ -68,18 +68,18 @@ protected:
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu != nullptr && menu->isVisible();
         }));
-        ASSERT_EQ(menu->actions().size(), 2);
+        ASSERT_GE(menu->actions().size(), 2);
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(menu->actions()[item]).center());
         (void)QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; });
     }
 
-    // The region's disc in a saved picture has its colour.
+    // The region's country in a saved picture has its colour.
     void ExpectDiscsOf(const QImage& saved, const std::string& what) {
         const MapScene::Placement placement =
             Picture()->Scene().Place(saved.deviceIndependentSize(), 1, QPointF());
         for (int v = 1; v <= 33; ++v) {
-            EXPECT_EQ(DiscFill(saved, placement, v).rgb(),
+            EXPECT_EQ(RegionFill(saved, placement, v).rgb(),
                       ColourNumberFill(window->StringGrid2->Cells(v, 1).toInt()).rgb())
                 << what << ": region " << v;
         }
@@ -93,7 +93,7 @@ TEST_F(WindowPictureInput, TooltipNamesTheRegionAndItsColour) {
     EXPECT_EQ(QToolTip::text(), "Вершина 20: цвет " + window->StringGrid2->Cells(20, 1));
     // A region the last run did not colour.
     SetCount(34);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    Refresh();
     QTest::mouseMove(Picture(), Centre(34).toPoint() + QPoint(1, 0));
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::text() == "Вершина 34: без цвета"; }));
 }
@@ -232,10 +232,12 @@ TEST_F(WindowPictureInput, ScreenReaderHearsANameAndTheCounts) {
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок карты");
     EXPECT_EQ(picture->text(QAccessible::Description), "Вершин: 33, границ: 73");
-    // 2-1 a border, 1-3 a mark below the diagonal without its mirror.
+    // 2-1 a border, 1-3 a mark below the diagonal without its mirror; the colours of the run
+    // belong to the map before.
     DrawMap(5, {{2, 1}, {1, 3}});
     EXPECT_EQ(picture->text(QAccessible::Description),
-              "Вершин: 5, границ: 1, отметок ниже диагонали без пары: 1");
+              "Вершин: 5, границ: 1, отметок ниже диагонали без пары: 1; раскраска прежней карты, "
+              "границ между вершинами одного цвета: 0");
 }
 
 } // namespace
