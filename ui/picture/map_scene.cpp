@@ -23,9 +23,8 @@ constexpr double RoomForLargest = 300;
 constexpr int SmallestNumberSize = 8;
 // How much of the way to its nearest neighbour a disc may cover.
 constexpr double RadiusShare = 0.45;
-// Discs drawn one way up to this much larger than the other; countries a little only.
-constexpr double DiscStretch = 2;
-constexpr double CountryStretch = 1.3;
+// Drawn one way up to this much larger than the other, to use a box that is long and low.
+constexpr double Stretch = 2;
 constexpr double CountryMargin = 6;
 // A country's number as large as its room allows, up to the largest, which grows with the zoom
 // and with a larger picture; smaller than the least it is not drawn.
@@ -198,7 +197,7 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
                 box.Add(p);
             }
         }
-        Fit(placement, box, size, CountryMargin, CountryStretch, zoom, pan);
+        Fit(placement, box, size, CountryMargin, Stretch, zoom, pan);
         placement.Countries = true;
         placement.NumberSizes.assign(n + 1, 0);
         const double largest =
@@ -224,7 +223,7 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
         box.Add(p);
     }
     const double largest = LargestRadius * std::max(1.0, room / RoomForLargest);
-    Fit(placement, box, size, largest + 3, DiscStretch, zoom, pan);
+    Fit(placement, box, size, largest + 3, Stretch, zoom, pan);
     for (int v = 1; v <= n; ++v) {
         placement.Centres[v] = Placed(placement, at_[v - 1]);
     }

@@ -75,8 +75,8 @@ public:
     const std::vector<SceneLine>& Lines() const { return lines_; }
     int Colour(int region) const;
 
-    // Fitted into the size with a margin, discs stretched up to twice as much one way as the
-    // other, countries a little; then zoomed about the centre and moved by pan.
+    // Fitted into the size with a margin, stretched up to twice as much one way as the
+    // other; then zoomed about the centre and moved by pan.
     Placement Place(QSizeF size, double zoom, QPointF pan) const;
     // The region drawn at the point, or 0.
     int RegionAt(const Placement& placement, QPointF at) const;

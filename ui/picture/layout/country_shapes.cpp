@@ -20,6 +20,8 @@ constexpr int LonePoints = 24;
 // The sea between islands, and the rows they stand in about this many times wider than high.
 constexpr double Strait = 0.4;
 constexpr double RowsWide = 2;
+// Turns tried for the least box round the coasts, over a quarter turn.
+constexpr int TurnSteps = 90;
 
 struct Island {
     std::vector<int> Regions;
@@ -169,6 +171,64 @@ void Arrange(std::vector<Island>& islands) {
     }
 }
 
+// The whole turned so that the box round its coasts is the least, and wider than high.
+void TurnToLeastBox(CountryMap& map) {
+    std::vector<Point> coast;
+    for (const Ring& ring : map.Coasts) {
+        coast.insert(coast.end(), ring.begin(), ring.end());
+    }
+    const auto box = [&](double angle) {
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        double left = 1e300;
+        double right = -1e300;
+        double top = 1e300;
+        double bottom = -1e300;
+        for (const Point& p : coast) {
+            const double x = p.X * c - p.Y * s;
+            const double y = p.X * s + p.Y * c;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        return std::pair{right - left, bottom - top};
+    };
+    double best = 0;
+    double least = 1e300;
+    for (int step = 0; step < TurnSteps; ++step) {
+        const double angle = std::numbers::pi / 2 * step / TurnSteps;
+        const auto [width, height] = box(angle);
+        if (width * height < least * (1 - 1e-9)) {
+            least = width * height;
+            best = angle;
+        }
+    }
+    if (const auto [width, height] = box(best); height > width) {
+        best += std::numbers::pi / 2;
+    }
+    if (best == 0) {
+        return;
+    }
+    const double c = std::cos(best);
+    const double s = std::sin(best);
+    const auto turn = [&](Ring& ring) {
+        for (Point& p : ring) {
+            p = {p.X * c - p.Y * s, p.X * s + p.Y * c};
+        }
+    };
+    turn(map.At);
+    for (Ring& ring : map.Coasts) {
+        turn(ring);
+    }
+    for (Country& country : map.Countries) {
+        turn(country.Outline);
+        for (Ring& enclave : country.Enclaves) {
+            turn(enclave);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines,
@@ -197,5 +257,6 @@ std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& li
         }
         map.Coasts.push_back(std::move(island.Land.Coast));
     }
+    TurnToLeastBox(map);
     return map;
 }

@@ -10,6 +10,7 @@
 // each region, sharing a border with each region it borders and touching any other at most at a
 // point. Each group of regions that border one another is an island in the sea, laid out by
 // LayOutMap on its own, the islands in rows; a region without borders is an island of its own.
+// The whole is turned so that the box round it is the least, wider than high.
 
 // A closed ring: its last point joins its first.
 using Ring = std::vector<Point>;

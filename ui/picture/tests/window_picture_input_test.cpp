@@ -226,6 +226,35 @@ TEST_F(WindowPictureInput, ReplacesAReadOnlyFileOnlyWhenTheUserAgrees) {
               QFile::Permissions());
 }
 
+// Beside the map's file under its name, once the map came from one or went to one.
+TEST_F(WindowPictureInput, SuggestsTheMapFilesNameAndFolder) {
+    {
+        AnsweredPrompts prompts("");
+        SaveThroughTheMenu(0);
+        ASSERT_EQ(prompts.Asked.size(), 1);
+        EXPECT_EQ(prompts.Asked[0], "png карта.png");
+    }
+    QTemporaryDir folder;
+    const QString map = folder.filePath("queen8_8.col");
+    QFile file(map);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("p edge 3 2\ne 1 2\ne 2 3\n");
+    file.close();
+    ASSERT_TRUE(window->OpenMap(QFile::encodeName(map).toStdString()));
+    for (const QString format : {"png", "svg"}) {
+        AnsweredPrompts prompts("");
+        SaveThroughTheMenu(format == "png" ? 0 : 1);
+        ASSERT_EQ(prompts.Asked.size(), 1);
+        EXPECT_EQ(prompts.Asked[0], format + " " + folder.filePath("queen8_8." + format));
+    }
+    const QString saved = folder.filePath("other.col");
+    ASSERT_TRUE(window->SaveMap(QFile::encodeName(saved).toStdString()));
+    AnsweredPrompts prompts("");
+    SaveThroughTheMenu(0);
+    ASSERT_EQ(prompts.Asked.size(), 1);
+    EXPECT_EQ(prompts.Asked[0], "png " + folder.filePath("other.png"));
+}
+
 TEST_F(WindowPictureInput, ScreenReaderHearsANameAndTheCounts) {
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Picture());
     ASSERT_NE(picture, nullptr);
