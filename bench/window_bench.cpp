@@ -28,6 +28,43 @@ void SetCount(TForm1& window, int n) {
     window.repaint();
 }
 
+// The window's start-up as a user meets it: built, shown and painted once; then until the
+// picture has the built-in map's countries, which are worked out on a thread of their own.
+void StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = std::make_unique<TForm1>();
+        Form1 = window.get();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            std::abort();
+        }
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
+
+void StartUpUntilCountries(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = std::make_unique<TForm1>();
+        Form1 = window.get();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()) ||
+            !QTest::qWaitFor([&] { return !window->MapPicture1->CountriesPending(); })) {
+            std::abort();
+        }
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpUntilCountries)->Unit(benchmark::kMillisecond);
+
 // Ok on the built-in map, from the click to "Готово!" painted.
 void OkOnBuiltInMap(benchmark::State& state) {
     const auto window = OpenWindow();

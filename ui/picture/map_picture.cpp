@@ -244,32 +244,36 @@ void MapPicture::paintEvent(QPaintEvent*) {
     }
     const MapScene& scene = Scene();
     if (!layersValid_ || !paintedValid_) {
-        const MapScene::Placement placement = Placement();
         const QColor plain = palette().color(QPalette::Base);
         if (!layersValid_) {
+            placed_ = Placement();
             under_ = QPixmap(pixels);
             under_.setDevicePixelRatio(ratio);
             QPainter under(&under_);
-            scene.PaintUnder(under, placement, plain);
+            scene.PaintUnder(under, placed_, plain);
             under.end();
             over_ = QPixmap();
-            if (placement.Countries) {
-                over_ = QPixmap(pixels);
+            // Only as large as the land, which is all it draws on.
+            const QRect land = placed_.Land.toAlignedRect() & rect();
+            if (placed_.Countries && !land.isEmpty()) {
+                over_ = QPixmap((QSizeF(land.size()) * ratio).toSize());
                 over_.setDevicePixelRatio(ratio);
                 over_.fill(Qt::transparent);
                 QPainter over(&over_);
-                scene.PaintOver(over, placement, font());
+                over.translate(-land.topLeft());
+                scene.PaintOver(over, placed_, font());
+                overAt_ = land.topLeft();
             }
             layersValid_ = true;
         }
         painted_ = under_.copy();
         painted_.setDevicePixelRatio(ratio);
         QPainter painter(&painted_);
-        scene.PaintColours(painter, placement, font(), plain);
+        scene.PaintColours(painter, placed_, font(), plain);
         if (!over_.isNull()) {
-            painter.drawPixmap(0, 0, over_);
+            painter.drawPixmap(overAt_, over_);
         }
-        scene.PaintStale(painter, placement, font());
+        scene.PaintStale(painter, placed_, font());
         paintedValid_ = true;
     }
     QPainter painter(this);
@@ -465,7 +469,7 @@ MapPicture* MapPicture::WindowPicture() const {
 
 void MapPicture::OpenWindow() {
     if (window_ == nullptr) {
-        window_ = new PictureWindow(*this, window());
+        window_ = new PictureWindow(*this, this);
     }
     window_->Open(size());
     window_->Picture()->ShowViewOf(*this);

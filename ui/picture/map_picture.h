@@ -124,10 +124,12 @@ private:
     double wheelSteps_ = 0;
     bool dragging_ = false;
     QPointF dragFrom_;
-    // What stays while colours change, under them and over them, as painted for the current
-    // size and view; the whole picture with them.
+    // Where everything goes, and what stays while colours change, under them and over them, as
+    // painted for the current size and view; the whole picture with them.
+    MapScene::Placement placed_;
     QPixmap under_;
     QPixmap over_;
+    QPoint overAt_;
     QPixmap painted_;
     bool layersValid_ = false;
     bool paintedValid_ = false;

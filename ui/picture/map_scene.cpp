@@ -214,6 +214,12 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
         }
         std::nth_element(rooms.begin(), rooms.begin() + n / 2, rooms.end());
         placement.Radius = rooms[n / 2];
+        placement.Paths.assign(n + 1, QPainterPath());
+        for (int v = 1; v <= n; ++v) {
+            placement.Paths[v] = CountryPath(v, placement);
+            placement.Land |= placement.Paths[v].boundingRect();
+        }
+        placement.Land.adjust(-CountryMargin, -CountryMargin, CountryMargin, CountryMargin);
         placement.Numbers = std::any_of(placement.NumberSizes.begin(),
                                         placement.NumberSizes.end(), [](int s) { return s > 0; });
         return placement;
@@ -251,7 +257,7 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
 int MapScene::RegionAt(const Placement& placement, QPointF at) const {
     if (placement.Countries) {
         for (int v = 1; v <= Regions(); ++v) {
-            if (CountryPath(v, placement).contains(at)) {
+            if (placement.Paths[v].contains(at)) {
                 return v;
             }
         }
@@ -326,11 +332,11 @@ void MapScene::PaintUnder(QPainter& painter, const Placement& placement,
 
 void MapScene::PaintColours(QPainter& painter, const Placement& placement, const QFont& font,
                             const QColor& plain) const {
-    painter.setRenderHint(QPainter::Antialiasing);
     if (placement.Countries) {
+        // Without antialiasing, which the borders drawn over the fills' edges make up for.
         painter.setPen(Qt::NoPen);
         for (int v = 1; v <= Regions(); ++v) {
-            const QPainterPath path = CountryPath(v, placement);
+            const QPainterPath& path = placement.Paths[v];
             painter.setBrush(Fill(Colour(v), plain));
             painter.drawPath(path);
             if (const int mark = PaintOfColour(Colour(v)).Mark; mark > 0) {
@@ -340,6 +346,7 @@ void MapScene::PaintColours(QPainter& painter, const Placement& placement, const
         }
         return;
     }
+    painter.setRenderHint(QPainter::Antialiasing);
     if (stale_) {
         painter.setPen(QPen(ConflictColour, 3));
         for (const SceneLine& line : Conflicts()) {

@@ -37,8 +37,11 @@ public:
         double Radius = 0;
         bool Numbers = true;
         bool Countries = false;
-        // [1..N] as countries: the pixel size of each region's number, 0 for none.
+        // [1..N] as countries: the pixel size of each region's number, 0 for none; the outline
+        // of each, and the box round them all with room for the coast's line.
         std::vector<int> NumberSizes;
+        std::vector<QPainterPath> Paths;
+        QRectF Land;
         QPointF Middle;
         QPointF MapMiddle;
         double ScaleX = 1;
@@ -80,8 +83,7 @@ public:
     Placement Place(QSizeF size, double zoom, QPointF pan) const;
     // The region drawn at the point, or 0.
     int RegionAt(const Placement& placement, QPointF at) const;
-    // As countries: the region's country as placed, and every border and coast of the map.
-    QPainterPath CountryPath(int region, const Placement& placement) const;
+    // As countries: every border and coast of the map.
     const std::vector<BorderStretch>& Stretches() const { return countries_.Stretches; }
 
     // In layers, as the picture keeps them: what stays while colours change, under them and over
@@ -98,6 +100,7 @@ public:
 private:
     // The fill of a colour number as shown now: faded when stale.
     QColor Fill(int colour, const QColor& plain) const;
+    QPainterPath CountryPath(int region, const Placement& placement) const;
     bool Counts(int a, int b) const;
 
     Positions at_; // [0..N-1]

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int LeastFillPixels = 12;
+
 double Distance(QPointF a, QPointF b) {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
@@ -122,7 +124,7 @@ QColor PictureFixture::RegionFill(const QImage& shot, const MapScene::Placement&
         return DiscFill(shot, placement, region);
     }
     // The number's pixels are few and of many shades of grey: the fill is the colour most seen.
-    const QPainterPath country = Picture()->Scene().CountryPath(region, placement);
+    const QPainterPath& country = placement.Paths[region];
     const double ratio = shot.devicePixelRatio();
     std::map<QRgb, int> seen;
     const QRect box = country.boundingRect().toAlignedRect();
@@ -145,7 +147,8 @@ QColor PictureFixture::RegionFill(const QImage& shot, const MapScene::Placement&
     }
     const auto most = std::max_element(seen.begin(), seen.end(),
                                        [](auto a, auto b) { return a.second < b.second; });
-    return QColor::fromRgba(most->first);
+    // A sliver of a country has too few pixels inside for its fill to outnumber its edges'.
+    return most->second >= LeastFillPixels ? QColor::fromRgba(most->first) : QColor();
 }
 
 PictureFixture::Drawn PictureFixture::Expected(int a, int b) {
