@@ -11,12 +11,13 @@ CountryWorker::~CountryWorker() {
     thread_.request_stop();
 }
 
-int CountryWorker::Draw(int regions, std::vector<Line> lines) {
+int CountryWorker::Draw(int regions, std::vector<Line> lines, Positions drawn) {
     current_.request_stop();
     current_ = std::stop_source();
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = Request{++asked_, regions, std::move(lines), current_.get_token()};
+        waiting_ =
+            Request{++asked_, regions, std::move(lines), std::move(drawn), current_.get_token()};
     }
     changed_.notify_all();
     return asked_;
@@ -47,7 +48,7 @@ void CountryWorker::Work(std::stop_token stop) {
             waiting_.reset();
         }
         DrawnCountries drawn;
-        drawn.Map = DrawCountries(request.Regions, request.Lines, request.Stop);
+        drawn.Map = DrawCountries(request.Regions, request.Lines, request.Stop, request.Drawn);
         if (request.Stop.stop_requested()) {
             continue;
         }

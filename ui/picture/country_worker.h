@@ -26,9 +26,9 @@ public:
     // Stops the work under way and waits for the thread.
     ~CountryWorker() override;
 
-    // The countries of regions 0 to regions less one with these lines, as a number that names the
-    // request.
-    int Draw(int regions, std::vector<Line> lines);
+    // The countries of regions 0 to regions less one with these lines, from LayOutMap's drawing
+    // of them if given; a number that names the request.
+    int Draw(int regions, std::vector<Line> lines, Positions drawn = {});
     // Waits until the answer to the latest request is ready, or the time given in milliseconds
     // runs out; a ready answer is delivered before this returns. Whether it was.
     bool Wait(int milliseconds);
@@ -46,6 +46,7 @@ private:
         int Number = 0;
         int Regions = 0;
         std::vector<Line> Lines;
+        Positions Drawn;
         std::stop_token Stop;
     };
     void Work(std::stop_token stop);

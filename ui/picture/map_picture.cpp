@@ -54,8 +54,8 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
     worker_ = new CountryWorker(this);
     connect(worker_, &CountryWorker::Drawn, this, &MapPicture::CountriesDrawn);
     openWindow_ = new QAction("Открыть рисунок в отдельном окне", this);
-    openWindow_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
-                               QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    openWindow_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     openWindow_->setShortcutContext(Qt::WindowShortcut);
     connect(openWindow_, &QAction::triggered, this, &MapPicture::OpenWindow);
     SetUp();
@@ -131,11 +131,11 @@ void MapPicture::PlaceOverGrid() {
 void MapPicture::ShowMap(const std::vector<std::vector<int>>& adjacency) {
     const MapScene::MapChange change = scene_.SetMap(adjacency);
     if (change.Moved) {
-        worker_->Draw(scene_.Regions(), scene_.LayoutLines());
+        worker_->Draw(scene_.Regions(), scene_.LayoutLines(), scene_.Layout());
         asked_.start();
     }
     if (change.Changed) {
-        Changed(change.Moved);
+        Changed(change.Moved ? Change::Layout : Change::Look);
     }
     Recolour();
 }
@@ -143,7 +143,7 @@ void MapPicture::ShowMap(const std::vector<std::vector<int>>& adjacency) {
 void MapPicture::CountriesDrawn(int) {
     scene_.SetCountries(worker_->Latest());
     if (scene_.DrawsCountries()) {
-        Changed(true);
+        Changed(Change::Layout);
     }
 }
 
@@ -175,37 +175,43 @@ void MapPicture::Recolour() {
         colours[v] = given_[v];
         any = any || given_[v] != 0;
     }
-    const bool stale = any && (colouredRegions_ != scene_.Regions() ||
-                               !SameLines(colouredLines_, scene_.Lines()));
+    const bool stale =
+        any && (colouredRegions_ != scene_.Regions() || !SameLines(colouredLines_, scene_.Lines()));
     bool same = stale == scene_.Stale();
     for (int v = 1; v <= scene_.Regions() && same; ++v) {
         same = colours[v] == scene_.Colour(v);
     }
     if (!same) {
         scene_.SetColours(std::move(colours), stale);
-        Changed(false);
+        Changed(Change::Colours);
     }
 }
 
-void MapPicture::Changed(bool moved) {
-    OnSceneChanged(moved);
-    emit SceneChanged(moved);
+void MapPicture::Changed(Change change) {
+    OnSceneChanged(change);
+    emit SceneChanged(change);
 }
 
-void MapPicture::OnSceneChanged(bool moved) {
+void MapPicture::OnSceneChanged(Change change) {
     setAccessibleDescription(DescribeScene(Scene()));
-    if (moved) {
+    switch (change) {
+    case Change::Layout:
         Fit();
-    } else {
+        break;
+    case Change::Look:
+        Invalidate();
+        break;
+    case Change::Colours:
         paintedValid_ = false;
         update();
+        break;
     }
 }
 
 void MapPicture::DrawCountries(bool countries) {
     MapPicture& source = Source();
     source.scene_.PreferCountries(countries);
-    source.Changed(true);
+    source.Changed(Change::Layout);
 }
 
 void MapPicture::SetMapFile(const QString& path) {
@@ -304,9 +310,9 @@ void MapPicture::Fit() {
 
 void MapPicture::ShowViewOf(const MapPicture& other) {
     const MapScene::Placement there = other.Placement();
-    const QPointF middle = there.MapMiddle +
-                           QPointF((other.width() / 2.0 - there.Middle.x()) / there.ScaleX,
-                                   (other.height() / 2.0 - there.Middle.y()) / there.ScaleY);
+    const QPointF middle =
+        there.MapMiddle + QPointF((other.width() / 2.0 - there.Middle.x()) / there.ScaleX,
+                                  (other.height() / 2.0 - there.Middle.y()) / there.ScaleY);
     zoom_ = other.zoom_;
     pan_ = QPointF();
     const MapScene::Placement here = Placement();
@@ -480,9 +486,9 @@ void MapPicture::Save(const QString& format) {
     MapPicture& source = Source();
     const QString like = !source.mapFile_.isEmpty() ? source.mapFile_ : source.lastSaved_;
     const QString suggested =
-        like.isEmpty() ? "карта." + format
-                       : QFileInfo(like).path() + "/" + QFileInfo(like).completeBaseName() + "." +
-                             format;
+        like.isEmpty()
+            ? "карта." + format
+            : QFileInfo(like).path() + "/" + QFileInfo(like).completeBaseName() + "." + format;
     const QString path = UserPrompts.ChooseToSave(
         this, "Сохранить рисунок карты", suggested,
         format == "svg" ? "Рисунки SVG (*.svg)" : "Рисунки PNG (*.png)", format);

@@ -60,9 +60,11 @@ public:
     // Paints the picture into a painter of the given size: as shown, or the whole map fitted.
     void Render(QPainter& painter, QSize size, bool asShown) const;
 
+    // What changed in the map shown: its colours, how its lines look, or where it is all drawn.
+    enum class Change { Colours, Look, Layout };
+
 signals:
-    // The map shown changed; moved: it is drawn anew, not only in other colours.
-    void SceneChanged(bool moved);
+    void SceneChanged(MapPicture::Change change);
 
 protected:
     bool event(QEvent* event) override;
@@ -96,8 +98,8 @@ private:
     // The picture's look changed: painted anew at the next paint.
     void Invalidate();
     // The scene changed: this view and every other follow.
-    void Changed(bool moved);
-    void OnSceneChanged(bool moved);
+    void Changed(Change change);
+    void OnSceneChanged(Change change);
     // The scene's regions take the colours given, stale or not.
     void Recolour();
     void CountriesDrawn(int request);

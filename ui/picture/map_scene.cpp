@@ -83,8 +83,8 @@ struct Box {
 
 // The box fitted into the size less the margin, one way stretched up to the stretch times the
 // other; zoomed about the middle and moved by pan.
-void Fit(MapScene::Placement& placement, const Box& box, QSizeF size, double margin,
-         double stretch, double zoom, QPointF pan) {
+void Fit(MapScene::Placement& placement, const Box& box, QSizeF size, double margin, double stretch,
+         double zoom, QPointF pan) {
     const double room = std::numeric_limits<double>::infinity();
     const double width = std::max(size.width() - 2 * margin, 1.0);
     const double height = std::max(size.height() - 2 * margin, 1.0);
@@ -220,8 +220,8 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
             placement.Land |= placement.Paths[v].boundingRect();
         }
         placement.Land.adjust(-CountryMargin, -CountryMargin, CountryMargin, CountryMargin);
-        placement.Numbers = std::any_of(placement.NumberSizes.begin(),
-                                        placement.NumberSizes.end(), [](int s) { return s > 0; });
+        placement.Numbers = std::any_of(placement.NumberSizes.begin(), placement.NumberSizes.end(),
+                                        [](int s) { return s > 0; });
         return placement;
     }
     Box box;
@@ -393,7 +393,7 @@ void MapScene::PaintOver(QPainter& painter, const Placement& placement, const QF
     const QPen border(BorderColour, 1);
     const QPen coast(CoastColour, 1.6);
     for (const BorderStretch& stretch : countries_.Stretches) {
-        painter.setPen(stretch.B == Offshore                 ? coast
+        painter.setPen(stretch.B == Offshore                  ? coast
                        : Counts(stretch.A + 1, stretch.B + 1) ? border
                                                               : faint);
         painter.drawPolyline(Polyline(stretch.Points, placement));

@@ -57,8 +57,10 @@ public:
 
     // Takes the map of the matrix, regions 1 to its size less one. Countries for other lines go.
     MapChange SetMap(const std::vector<std::vector<int>>& adjacency);
-    // Every line as the layout takes them, regions from 0: what the countries are drawn from.
+    // Every line as the layout takes them, regions from 0, and where the layout put the regions:
+    // what the countries are drawn from.
     std::vector<Line> LayoutLines() const;
+    const Positions& Layout() const { return at_; }
     // The countries of the map's lines as they stand, or that it has none.
     void SetCountries(const DrawnCountries& countries);
     // Whether its countries have been worked out, and whether they could be drawn.

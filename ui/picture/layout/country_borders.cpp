@@ -77,8 +77,8 @@ std::vector<double> NumberRoom(const CountryMap& map) {
         double nearest = 1e300;
         ForEachRing(map.Countries[v], [&](const Ring& ring) {
             for (std::size_t i = 0; i < ring.size(); ++i) {
-                nearest = std::min(nearest, DistanceToSegment(map.At[v], ring[i],
-                                                              ring[(i + 1) % ring.size()]));
+                nearest = std::min(
+                    nearest, DistanceToSegment(map.At[v], ring[i], ring[(i + 1) % ring.size()]));
             }
         });
         room[v] = nearest;

@@ -68,8 +68,9 @@ SmoothIsland LoneIsland(Point at) {
     return {{{coast, {}}}, coast};
 }
 
+// drawn: the island's drawing by LayOutMap if it is made already.
 std::optional<Island> DrawIsland(std::vector<int> regions, const std::vector<Line>& lines,
-                                 const std::stop_token& stop) {
+                                 const std::stop_token& stop, const Positions* drawn) {
     std::vector<int> local(*std::max_element(regions.begin(), regions.end()) + 1, -1);
     for (std::size_t i = 0; i < regions.size(); ++i) {
         local[regions[i]] = static_cast<int>(i);
@@ -81,7 +82,7 @@ std::optional<Island> DrawIsland(std::vector<int> regions, const std::vector<Lin
         }
     }
     const int n = static_cast<int>(regions.size());
-    Island island{std::move(regions), LayOutMap(n, own), {}};
+    Island island{std::move(regions), drawn != nullptr ? *drawn : LayOutMap(n, own), {}};
     if (n == 1) {
         island.Land = LoneIsland(island.At[0]);
         return island;
@@ -232,14 +233,18 @@ void TurnToLeastBox(CountryMap& map) {
 } // namespace
 
 std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines,
-                                        std::stop_token stop) {
+                                        std::stop_token stop, const Positions& drawn) {
     CountryMap map;
     if (regions <= 0) {
         return map;
     }
     std::vector<Island> islands;
-    for (std::vector<int>& group : Groups(regions, lines)) {
-        std::optional<Island> island = DrawIsland(std::move(group), lines, stop);
+    std::vector<std::vector<int>> groups = Groups(regions, lines);
+    // The whole map one island: its drawing is the one given, if any.
+    const Positions* whole =
+        groups.size() == 1 && static_cast<int>(drawn.size()) == regions ? &drawn : nullptr;
+    for (std::vector<int>& group : groups) {
+        std::optional<Island> island = DrawIsland(std::move(group), lines, stop, whole);
         if (!island) {
             return std::nullopt;
         }

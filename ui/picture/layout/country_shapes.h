@@ -35,5 +35,7 @@ struct CountryMap {
 // Nothing for a map whose lines cannot be drawn without crossings, and for the odd one whose
 // drawing stays crowded to the limits of the arithmetic, as some large trees are: the picture
 // keeps its discs for those. Nothing either once a stop is asked for: it stops soon after.
+// drawn: LayOutMap's drawing of the whole map if it is made already, which a map of one island
+// then starts from rather than making it again.
 std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines,
-                                        std::stop_token stop = {});
+                                        std::stop_token stop = {}, const Positions& drawn = {});

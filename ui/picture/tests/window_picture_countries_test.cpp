@@ -49,8 +49,7 @@ protected:
     }
 
     QString Description(MapPicture* picture) const {
-        return QAccessible::queryAccessibleInterface(picture)
-            ->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description);
     }
 
     // Each region in the colour of its cell in the row, read from the pixels, as the colouring of
@@ -194,8 +193,8 @@ TEST_F(WindowPictureCountries, MapWhoseLinesCrossKeepsDiscsAndLines) {
 TEST_F(WindowPictureCountries, FaintMarksStayFaintAsCountries) {
     DrawMap(4, {{2, 1}, {3, 2}, {1, 3}, {4, 3}});
     ASSERT_TRUE(Picture()->Placement().Countries);
-    const QImage shot = Shot();
-    const MapScene::Placement placement = Picture()->Placement();
+    QImage shot = Shot();
+    MapScene::Placement placement = Picture()->Placement();
     const auto darkest = [&](int a, int b) {
         int found = 255;
         int along = 0;
@@ -206,14 +205,19 @@ TEST_F(WindowPictureCountries, FaintMarksStayFaintAsCountries) {
             // Away from its ends, where it meets other borders.
             for (std::size_t i = 2; i + 2 < stretch.Points.size(); ++i) {
                 const Point p = stretch.Points[i];
-                const QPointF at = placement.Middle +
-                                   QPointF((p.X - placement.MapMiddle.x()) * placement.ScaleX,
-                                           (p.Y - placement.MapMiddle.y()) * placement.ScaleY);
+                const QPointF at =
+                    placement.Middle + QPointF((p.X - placement.MapMiddle.x()) * placement.ScaleX,
+                                               (p.Y - placement.MapMiddle.y()) * placement.ScaleY);
                 const QPoint pixel = (at * shot.devicePixelRatio()).toPoint();
-                if (shot.valid(pixel)) {
-                    found = std::min(found, QColor(shot.pixel(pixel)).lightness());
-                    ++along;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (shot.valid(pixel + QPoint(dx, dy))) {
+                            found = std::min(
+                                found, QColor(shot.pixel(pixel + QPoint(dx, dy))).lightness());
+                        }
+                    }
                 }
+                ++along;
             }
         }
         EXPECT_GT(along, 3) << a << "-" << b;
@@ -224,6 +228,12 @@ TEST_F(WindowPictureCountries, FaintMarksStayFaintAsCountries) {
     const int faint = darkest(1, 3);
     EXPECT_GT(faint, 150);
     EXPECT_LT(faint, 215);
+    // Its mirror marked, the same regions border as before, and the border now counts.
+    window->StringGrid1->SetCells(3, 1, "1");
+    Refresh();
+    shot = Shot();
+    placement = Picture()->Placement();
+    EXPECT_LT(darkest(1, 3), 120);
 }
 
 // Past the twentieth colour the colours come round with a pattern over them, in the row's cells

@@ -1,6 +1,6 @@
 // The map's picture in the result box: where it lies, what it shows, and when it moves.
-#include "palette.h"
 #include "map_model.h"
+#include "palette.h"
 #include "picture_fixture.h"
 #include "run_progress.h"
 

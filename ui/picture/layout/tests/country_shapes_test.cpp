@@ -1,5 +1,6 @@
 // The countries checked against Boost.Geometry on planar maps of every kind.
 #include "country_shapes.h"
+#include "map_layout.h"
 #include "planar_maps.h"
 
 #include <boost/geometry.hpp>
@@ -215,10 +216,12 @@ TEST(CountryShapes, ManyGeneratedMaps) {
     }
 }
 
+// The same again, and the same from the map's drawing made already.
 TEST(CountryShapes, GivesTheSameMapTheSameShapes) {
     const PlanarMap map = WithHangers(BuiltInPlanarMap(), 6, 3);
     const auto first = DrawCountries(map.Regions, map.Lines);
-    const auto second = DrawCountries(map.Regions, map.Lines);
+    const auto second =
+        DrawCountries(map.Regions, map.Lines, {}, LayOutMap(map.Regions, map.Lines));
     ASSERT_TRUE(first && second);
     for (int v = 0; v < map.Regions; ++v) {
         const Ring& a = first->Countries[v].Outline;
