@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr double MaxZoom = 16;
 constexpr double ZoomStep = 1.25;
 constexpr double KeyPanStep = 40;
 // A paint waits this long from a map's change for its countries, so that a map whose countries
-// come quickly never shows as discs first.
+// come quickly never shows as discs first; the first paint of all does not wait.
 constexpr int CountriesWaitMilliseconds = 60;
 
 // A screen reader meets the picture as a graphic.
@@ -238,7 +239,16 @@ void MapPicture::paintEvent(QPaintEvent*) {
     if (CountriesPending() && source.asked_.isValid()) {
         const qint64 waited = source.asked_.elapsed();
         if (waited < CountriesWaitMilliseconds) {
-            source.worker_->Wait(static_cast<int>(CountriesWaitMilliseconds - waited));
+            const int left = static_cast<int>(CountriesWaitMilliseconds - waited);
+            if (painted_.isNull()) {
+                // Nothing shown yet, as at start-up: the window shows at once, the picture's
+                // ground only until the countries come, or discs once the wait is over.
+                QPainter painter(this);
+                painter.fillRect(rect(), palette().color(QPalette::Base));
+                QTimer::singleShot(left, this, qOverload<>(&QWidget::update));
+                return;
+            }
+            source.worker_->Wait(left);
         }
     }
     // The layers change only with the view; the whole picture also with the colours, which a run

@@ -14,8 +14,12 @@ inline double Cross(Point o, Point a, Point b) {
     return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
 }
 
+// Not std::hypot, whose care against overflow, far beyond any drawing's size, costs several
+// times as much: distances are most of the work of cutting and checking the countries.
 inline double Distance(Point a, Point b) {
-    return std::hypot(a.X - b.X, a.Y - b.Y);
+    const double dx = a.X - b.X;
+    const double dy = a.Y - b.Y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // The point the share t of the way from a to b.

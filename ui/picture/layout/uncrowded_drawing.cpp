@@ -108,7 +108,7 @@ Positions Uncrowded(const Positions& at, const std::vector<Line>& lines,
             const double most = MostMove * spacing * (1 - static_cast<double>(round) / Rounds);
             double moved = 0;
             for (int v = 0; v < n; ++v) {
-                const double length = std::hypot(push[v].X, push[v].Y);
+                const double length = Distance(push[v], {0, 0});
                 if (length == 0) {
                     continue;
                 }
