@@ -1,5 +1,5 @@
 # Quick start: `make run` opens the window, `make test` runs every test. Both install what is missing.
-.PHONY: all deps build run test test-sanitize test-tsan bench monkey fuzz fuzz-map-file package install clean
+.PHONY: all deps build run test test-sanitize test-tsan bench bench-size monkey fuzz fuzz-map-file package install clean
 
 all: build
 
@@ -31,6 +31,11 @@ bench: build
 	./build/release/bench/final_result_bench
 	./build/release/bench/window_bench
 	./build/release/bench/map_file_bench
+
+# How near the time left comes to the truth, on runs replayed with the search's calls as the
+# clock: about twenty minutes.
+bench-size: build
+	./build/release/bench/search_size_bench
 
 # Longer runs of the random tests than make test's: the window under random input and closed under
 # load, and the search fuzzer (clang). Counts and seeds can be given, e.g. make monkey

@@ -1,11 +1,14 @@
+#include "built_in_map.h"
 #include "colouring_search.h"
 #include "map_model.h"
 #include "reference_search.h"
 #include "report_store.h"
+#include "search_size_watch.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 // The fast search against the literal recursion, each delivering its reports into the store the
@@ -39,8 +42,36 @@ void Colour(benchmark::State& state, void (*search)(int), void (*load)()) {
     OnColouringReport = nullptr;
 }
 
+// The same search with the size watch probing its tree on a second thread, from the run's set-up
+// to its end: what the estimate costs the search.
+void ColourWatched(benchmark::State& state, void (*load)()) {
+    load();
+    OnColouringReport = &Deliver;
+    for (auto _ : state) {
+        Latest.Reset(VertexCount);
+        SetUpRun();
+        std::optional<SearchSizeWatch> watch(std::in_place);
+        ColourVertex(1);
+        benchmark::DoNotOptimize(Latest.Colours.data());
+        state.PauseTiming();
+        watch.reset();
+        state.ResumeTiming();
+    }
+    state.counters["reports"] = static_cast<double>(Latest.Reports);
+    OnColouringReport = nullptr;
+}
+
 void BuiltIn() {
     LoadBuiltInMap();
+}
+// Five regions without borders after the built-in map's: 2.8e7 calls.
+void BuiltInPlus5() {
+    VertexCount = BuiltInVertexCount + 5;
+    SizeModel(VertexCount);
+    for (const Border& border : BuiltInMap) {
+        Adjacency[border.A][border.B] = 1;
+        Adjacency[border.B][border.A] = 1;
+    }
 }
 void SingleBorder26() {
     UseSingleBorderMap(26);
@@ -53,8 +84,15 @@ BENCHMARK_CAPTURE(Colour, reference / single_border_26, ReferenceColourVertex, S
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Colour, fast / single_border_26, ColourVertex, SingleBorder26)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Colour, fast / built_in_plus_5, ColourVertex, BuiltInPlus5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ColourWatched, watched / built_in_plus_5, BuiltInPlus5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ColourWatched, watched / single_border_26, SingleBorder26)
+    ->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then how many times faster the fast search is on each map.
+// Prints the usual table, then how many times faster the fast search is on each map, and what
+// the size watch costs it.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -65,8 +103,10 @@ public:
             }
             const std::string name = run.run_name.str();
             const std::string map = name.substr(name.rfind('/') + 1);
-            (name.find("reference") != std::string::npos ? reference_ : fast_)[map] =
-                run.GetAdjustedRealTime();
+            auto& times = name.find("reference") != std::string::npos ? reference_
+                          : name.find("watched") != std::string::npos ? watched_
+                                                                      : fast_;
+            times[map] = run.GetAdjustedRealTime();
         }
     }
 
@@ -77,12 +117,17 @@ public:
                 std::printf("%-20s fast search is %.1fx the reference\n", map.c_str(),
                             reference_[map] / time);
             }
+            if (watched_.count(map) != 0) {
+                std::printf("%-20s with the size watch beside it, it takes %.3fx as long\n",
+                            map.c_str(), watched_[map] / time);
+            }
         }
     }
 
 private:
     std::map<std::string, double> reference_;
     std::map<std::string, double> fast_;
+    std::map<std::string, double> watched_;
 };
 
 } // namespace

@@ -160,7 +160,7 @@ struct Recording {
     const Map* Searched = nullptr;
     Trace* Into = nullptr;
     bool Fast = false;
-    double Progress = 0.0;
+    std::uint64_t Calls = 0;
     ReportStore Store;
 };
 Recording Active;
@@ -215,12 +215,12 @@ void Record(const ColouringReport& report) {
         if (!improper.empty()) {
             trace.Problem = Text("report ", trace.Reports, ": ", improper);
         }
-        const double progress = SearchProgress();
-        if (improper.empty() && (progress < Active.Progress || progress >= 1.0)) {
-            trace.Problem = Text("progress ", progress, " at report ", trace.Reports, " after ",
-                                 Active.Progress);
+        const std::uint64_t calls = SearchCalls();
+        if (improper.empty() && (calls < Active.Calls || SearchCompleted())) {
+            trace.Problem = Text("calls ", calls, " at report ", trace.Reports, " after ",
+                                 Active.Calls, SearchCompleted() ? ", completed" : "");
         }
-        Active.Progress = progress;
+        Active.Calls = calls;
     }
 }
 
@@ -230,7 +230,7 @@ Trace Search(const Map& map, bool fast) {
     Active.Searched = &map;
     Active.Into = &trace;
     Active.Fast = fast;
-    Active.Progress = 0.0;
+    Active.Calls = 0;
     Active.Store.Reset(map.N);
     OnColouringReport = &Record;
     SetUpRun();
@@ -258,8 +258,10 @@ Trace Search(const Map& map, bool fast) {
     }
     // Asked to stop past the reports compared, the kernel may still finish first: it looks at
     // the request only every few thousand calls.
-    if (fast && trace.Problem.empty() && !trace.Cut && SearchProgress() != 1.0) {
-        trace.Problem = Text("progress ", SearchProgress(), " after the whole search");
+    if (fast && trace.Problem.empty() && !trace.Cut &&
+        (!SearchCompleted() || SearchCalls() != ColourVertexCalls)) {
+        trace.Problem = Text("calls ", SearchCalls(), " of ", ColourVertexCalls,
+                             " after the whole search");
     }
     return trace;
 }

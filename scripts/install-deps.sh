@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ make
-    qt6-base-dev qt6-qpa-plugins qt6-svg-dev
+    qt6-base-dev qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
     libgraphviz-dev libboost-graph-dev libeigen3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev

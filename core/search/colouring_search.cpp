@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 int ColourCount = 0;
 int MaxColours = 0;
@@ -22,7 +24,17 @@ constexpr std::uint32_t PollInterval = 4096;
 // stop. A stop overrides a skip.
 enum Interruption { None, FinalResult, Stop };
 std::atomic<int> Interrupt{None};
-std::atomic<double> Progress{0.0};
+std::atomic<std::uint64_t> CallsMade{0};
+std::atomic<bool> Completed{false};
+std::atomic<std::uint64_t> RunNumber{0};
+
+// A position asked for, recorded by the search at its next poll and handed over under the lock.
+std::atomic<bool> PositionWanted{false};
+std::mutex PositionLock;
+std::condition_variable PositionTaken;
+SearchPosition Recorded;
+bool RecordedFresh = false;
+bool RunEnded = false;
 
 // For each region, the earlier regions it borders: the only ones its colour is tested against.
 int EarlierCount[MaxDepth];
@@ -54,6 +66,18 @@ void CollectEarlierBorders(int first, int n) {
     }
 }
 
+// The run's last word: its calls, whether it completed, and that no position will come.
+void End(std::uint64_t calls, bool completed) {
+    ColourVertexCalls = calls;
+    CallsMade.store(calls, std::memory_order_relaxed);
+    Completed.store(completed, std::memory_order_relaxed);
+    {
+        const std::lock_guard lock(PositionLock);
+        RunEnded = true;
+    }
+    PositionTaken.notify_all();
+}
+
 // One region's loop over the open colours, with the state the recursion keeps on its stack.
 template <typename ColourSet> struct Frame {
     ColourSet Allowed; // colours that passed the border test
@@ -78,29 +102,40 @@ private:
         return taken;
     }
 
-    // Treats the sibling subtrees of each open loop as equal in size: the share is exact for
-    // the loops already finished and grows as the current ones advance.
-    static double EstimateProgress(int first, int top, bool searching) {
-        double share = 0.0;
-        double scale = 1.0;
-        for (int d = first; d <= top; ++d) {
-            const Frame<ColourSet>& frame = Frames[d];
-            const int allowed = CountOf(frame.Allowed);
-            const bool canOpen = frame.Opened || (frame.Limit < MaxColours && searching);
-            const int branches = allowed + (canOpen ? 1 : 0);
-            const int done = frame.Opened ? allowed : allowed - CountOf(frame.Untried) - 1;
-            share += scale * done / branches;
-            scale /= branches;
-        }
-        return share;
-    }
-
-    static bool Poll(int first, int top, bool searching) {
-        const double share = EstimateProgress(first, top, searching);
-        if (share > Progress.load(std::memory_order_relaxed)) {
-            Progress.store(share, std::memory_order_relaxed);
+    // Every PollInterval calls: publishes the count, records the position if asked, looks for a
+    // stop. pending: whether the subtree of the call at top + 1 is still to be walked. Cold, so
+    // that its arguments do not crowd the registers of the loops that call it.
+    [[gnu::cold]] static bool Poll(int first, int top, bool pending, std::uint64_t calls,
+                                   int colourCount, bool searching, const int* colours) {
+        CallsMade.store(calls, std::memory_order_relaxed);
+        if (PositionWanted.load(std::memory_order_relaxed)) {
+            Record(first, top, pending, calls, colourCount, searching, colours);
         }
         return Interrupt.load(std::memory_order_relaxed) != None;
+    }
+
+    static void Record(int first, int top, bool pending, std::uint64_t calls, int colourCount,
+                       bool searching, const int* colours) {
+        {
+            const std::lock_guard lock(PositionLock);
+            SearchPosition& p = Recorded;
+            p.Run = RunNumber.load(std::memory_order_relaxed);
+            p.Calls = calls;
+            p.First = first;
+            p.Depth = top + 1;
+            p.DepthPending = pending;
+            p.ColourCount = colourCount;
+            p.Searching = searching;
+            std::copy(colours + 1, colours + top + 1, p.Colours + 1);
+            for (int d = first; d <= top; ++d) {
+                const Frame<ColourSet>& frame = Frames[d];
+                p.Limit[d] = frame.Limit;
+                p.Untried[d] = frame.Untried;
+            }
+            RecordedFresh = true;
+            PositionWanted.store(false, std::memory_order_relaxed);
+        }
+        PositionTaken.notify_all();
     }
 
     static inline Frame<ColourSet> Frames[MaxDepth];
@@ -118,6 +153,8 @@ template <typename ColourSet> void Kernel<ColourSet>::Run(int first) {
     int* const colours = Colours.data();
     const ColouringReportHook hook = OnColouringReport;
     std::uint64_t calls = 0;
+    // Those of earlier searches of the run, so that polls publish the run's.
+    const std::uint64_t callsBefore = ColourVertexCalls;
     int changedFrom = 1;
     int d = first;
     int stoppedTop = 0;
@@ -134,13 +171,13 @@ template <typename ColourSet> void Kernel<ColourSet>::Run(int first) {
         searching = false;
         Searching = false;
     };
-    // Counts a call; every PollInterval calls, publishes the progress and looks for a stop.
+    // Counts a call; every PollInterval calls, polls.
     const auto called = [&](int top) {
         if ((++calls & (PollInterval - 1)) != 0) {
             return false;
         }
         stoppedTop = top;
-        return Poll(first, top, searching);
+        return Poll(first, top, true, callsBefore + calls, colourCount, searching, colours);
     };
 
     if (first > n) {
@@ -203,7 +240,7 @@ leaves:
         --colourCount;
     }
     if (((calls ^ batchStart) & ~std::uint64_t{PollInterval - 1}) != 0 &&
-        Poll(first, n - 1, searching)) {
+        Poll(first, n - 1, false, callsBefore + calls, colourCount, searching, colours)) {
         stoppedTop = n - 1;
         goto stop;
     }
@@ -223,14 +260,13 @@ stop:
             --colourCount;
         }
     }
+    End(callsBefore + calls, false);
     ColourCount = colourCount;
-    ColourVertexCalls += calls;
     return;
 
 done:
+    End(callsBefore + calls, true);
     ColourCount = colourCount;
-    ColourVertexCalls += calls;
-    Progress.store(1.0);
 }
 
 // Whether every colour this search can meet, given or opened, fits a 64-bit set, the one above
@@ -257,7 +293,13 @@ void SetUpRun() {
     std::fill(Colours.begin() + 1, Colours.begin() + VertexCount + 1, 0);
     ColourVertexCalls = 0;
     Interrupt.store(None);
-    Progress.store(0.0);
+    RunNumber.fetch_add(1);
+    CallsMade.store(0);
+    Completed.store(false);
+    PositionWanted.store(false);
+    const std::lock_guard lock(PositionLock);
+    RecordedFresh = false;
+    RunEnded = false;
 }
 
 void ColourVertex(int Depth) {
@@ -285,6 +327,32 @@ bool FinalResultRequested() {
     return Interrupt.load() == FinalResult;
 }
 
-double SearchProgress() {
-    return Progress.load(std::memory_order_relaxed);
+std::uint64_t SearchCalls() {
+    return CallsMade.load(std::memory_order_relaxed);
+}
+
+bool SearchCompleted() {
+    return Completed.load(std::memory_order_relaxed);
+}
+
+std::uint64_t SearchRun() {
+    return RunNumber.load();
+}
+
+void RequestSearchPosition() {
+    PositionWanted.store(true, std::memory_order_relaxed);
+}
+
+PositionWait TakeSearchPosition(SearchPosition& position, std::chrono::milliseconds wait) {
+    std::unique_lock lock(PositionLock);
+    // Not even a timed wait when asked for none: one sleeps the thread's timer slack.
+    if (wait.count() > 0) {
+        PositionTaken.wait_for(lock, wait, [] { return RecordedFresh || RunEnded; });
+    }
+    if (!RecordedFresh) {
+        return RunEnded ? PositionWait::RunEnded : PositionWait::TimedOut;
+    }
+    position = Recorded;
+    RecordedFresh = false;
+    return PositionWait::Taken;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "bit_set.h"
+#include "map_model.h"
+
+#include <chrono>
 #include <cstdint>
 
 // The exhaustive colouring search over the map model, regions in order 1..N.
@@ -47,6 +51,41 @@ bool StopRequested();
 void RequestFinalResult();
 bool FinalResultRequested();
 
-// Safe from any thread: an estimate of the share of the current run's search tree already
-// walked, from 0 to 1, never decreasing during a run and 1 once the run has completed.
-double SearchProgress();
+// Safe from any thread: the calls the current run has made, up to date within a few
+// microseconds of search and exact once it has returned.
+std::uint64_t SearchCalls();
+// Safe from any thread: whether the current run has walked its whole tree.
+bool SearchCompleted();
+
+// Where a run stands: the colours of the path to the call it is making, and for each region on
+// the path, the colours its loop has still to try. Everything not on the path or in those loops
+// has been walked.
+struct SearchPosition {
+    // The run it belongs to, as numbered by SearchRun().
+    std::uint64_t Run = 0;
+    std::uint64_t Calls = 0;
+    int First = 1;
+    // Regions First..Depth-1 are on the path; the call at Depth has been counted.
+    int Depth = 1;
+    // Whether the subtree of the call at Depth is still to be walked; false when it is done.
+    bool DepthPending = false;
+    int ColourCount = 0;
+    bool Searching = false;
+    // Indexed by region: Colours for 1..Depth-1, the rest for First..Depth-1.
+    int Colours[MaxVertexCount + 2] = {};
+    // ColourCount on entering the region: the colours open to its loop.
+    int Limit[MaxVertexCount + 2] = {};
+    // The colours its loop has still to try.
+    BitSet Untried[MaxVertexCount + 2] = {};
+};
+
+// Safe from any thread: the number of the run set up last, counting from 1.
+std::uint64_t SearchRun();
+
+// Safe from any thread: asks the running search to record its position at its next look at
+// the stop flag.
+void RequestSearchPosition();
+enum class PositionWait { Taken, TimedOut, RunEnded };
+// Safe from any thread: waits up to `wait` for the position asked for, which is then taken, for
+// no longer once the run has ended. Each position recorded is taken once.
+PositionWait TakeSearchPosition(SearchPosition& position, std::chrono::milliseconds wait);

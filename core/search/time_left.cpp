@@ -2,93 +2,127 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <vector>
 
 namespace {
 
-// The rate is taken over the samples of the last few seconds, and needs at least one.
-constexpr double RateSeconds = 10.0;
-constexpr double FewestSeconds = 1.0;
-// The estimates of the last seconds must agree within a factor before any is shown.
-constexpr double AgreeingSeconds = 2.0;
-constexpr double Spread = 1.5;
+// The rate is taken over the last few seconds, and nothing is said until it spans this long:
+// with the time before the progress shows, about two seconds into a run.
+constexpr double RateSeconds = 5.0;
+constexpr double FewestSeconds = 1.5;
+// The range spans this many standard errors either way, on a log scale so that it stays above
+// zero and widens upwards, as the estimates of a search's size tend to err.
+constexpr double RangeErrors = 2.0;
+// A range narrower than this ratio of its ends is said as one figure; once said so, it stays
+// one figure until the range is wider than the second ratio.
+constexpr double StableWidth = 1.5;
+constexpr double UnstableWidth = 2.5;
+// A range wider than this says nothing worth reading.
+constexpr double WidestShown = 30.0;
 
 constexpr double Minute = 60.0;
 constexpr double Hour = 60 * Minute;
 constexpr double Day = 24 * Hour;
+constexpr double Month = 30 * Day;
 constexpr double Year = 365 * Day;
 
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
+// A span as a count and its unit, rounded to the unit that fits; empty for a year or more.
+struct Figure {
+    long Count;
+    const char* Unit;
+};
 
-// Oldest first: keeps the latest ones and the last one older than the span, so that the kept
-// ones cover the span once there are enough.
-template <typename Item> void KeepSpan(std::deque<Item>& items, double now, double span) {
-    while (items.size() > 2 && now - items[1].Seconds >= span) {
-        items.pop_front();
+std::optional<Figure> FigureOf(double seconds) {
+    if (seconds >= Year) {
+        return std::nullopt;
     }
+    if (const long whole = std::lround(seconds); whole < 10) {
+        return Figure{whole, "с"};
+    }
+    if (const long fives = 5 * std::lround(seconds / 5); fives < 60) {
+        return Figure{fives, "с"};
+    }
+    if (const long minutes = std::lround(seconds / Minute); minutes < 60) {
+        return Figure{minutes, "мин"};
+    }
+    if (const long hours = std::lround(seconds / Hour); hours < 48) {
+        return Figure{hours, "ч"};
+    }
+    if (const long days = std::lround(seconds / Day); days < 60) {
+        return Figure{days, "дн."};
+    }
+    return Figure{std::lround(seconds / Month), "мес."};
 }
 
-std::string About(long count, const char* unit) {
-    return "осталось около " + std::to_string(count) + " " + unit;
+std::string Said(const Figure& figure) {
+    return std::to_string(figure.Count) + " " + figure.Unit;
 }
 
 } // namespace
 
-void TimeLeft::Add(double seconds, double share) {
-    if (share >= 1.0) {
-        shown_ = 0.0;
-        return;
-    }
-    shares_.push_back({seconds, share});
-    KeepSpan(shares_, seconds, RateSeconds);
-    const Timed& first = shares_.front();
-    if (seconds - first.Seconds < FewestSeconds) {
-        return;
-    }
-    const double rate = (share - first.Value) / (seconds - first.Seconds);
-    // A share that stands still over seconds belongs to a run far longer than anyone waits.
-    const double left = rate > 0 ? (1.0 - share) / rate : std::numeric_limits<double>::max();
-    estimates_.push_back({seconds, left});
-    KeepSpan(estimates_, seconds, AgreeingSeconds);
-    if (seconds - estimates_.front().Seconds < AgreeingSeconds) {
-        return;
-    }
-    std::vector<double> lefts;
-    for (const Timed& estimate : estimates_) {
-        lefts.push_back(estimate.Value);
-    }
-    if (!shown_) {
-        // Beyond a year all estimates say the same.
-        const auto [low, high] = std::minmax_element(lefts.begin(), lefts.end());
-        if (std::min(*high, Year) > Spread * std::min(*low, Year)) {
-            return;
-        }
-    }
-    shown_ = Median(lefts);
-}
-
 std::string TimeLeftText(double seconds) {
-    if (seconds >= Year) {
+    const std::optional<Figure> figure = FigureOf(seconds);
+    if (!figure) {
         return "осталось больше года";
     }
-    if (seconds < Minute - 0.5) {
-        return "осталось меньше минуты";
+    if (figure->Count == 0) {
+        return "осталось меньше секунды";
     }
-    if (const long minutes = std::lround(seconds / Minute); minutes < 60) {
-        return About(minutes, "мин");
+    if (figure->Count >= 12 && std::string(figure->Unit) == "мес.") {
+        return "осталось около года";
     }
-    if (const long hours = std::lround(seconds / Hour); hours < 48) {
-        return About(hours, "ч");
+    return "осталось около " + Said(*figure);
+}
+
+void TimeLeft::Add(double seconds, double calls, const std::optional<SearchSize>& size) {
+    calls_.push_back({seconds, calls});
+    while (calls_.size() > 2 && seconds - calls_[1].Seconds >= RateSeconds) {
+        calls_.pop_front();
     }
-    if (const long days = std::lround(seconds / Day); days < 60) {
-        return About(days, "дн.");
+    const Timed& first = calls_.front();
+    if (seconds - first.Seconds < FewestSeconds || !size) {
+        return;
     }
-    if (const long months = std::lround(seconds / (Year / 12)); months < 12) {
-        return About(months, "мес.");
+    const double rate = (calls - first.Calls) / (seconds - first.Seconds);
+    if (rate <= 0) {
+        return;
     }
-    return "осталось около года";
+    const double left = std::max(0.0, size->Calls - calls);
+    // The error is that of the whole size, all of it in what is left.
+    const double relative = left > 0 ? size->Error / left : 0.0;
+    const double width = std::exp(2 * RangeErrors * std::min(relative, 50.0));
+    stable_ = width <= (stable_ ? UnstableWidth : StableWidth);
+    if (!stable_ && width > WidestShown) {
+        shown_.reset();
+        return;
+    }
+    const double middle = left / rate;
+    const double half = std::sqrt(width);
+    shown_ = Left{middle, middle / half, middle * half, stable_};
+}
+
+std::string TimeLeftText(const Left& left) {
+    if (left.Stable) {
+        return TimeLeftText(left.Seconds);
+    }
+    const std::optional<Figure> low = FigureOf(left.Low);
+    const std::optional<Figure> high = FigureOf(left.High);
+    if (!low) {
+        return "осталось больше года";
+    }
+    if (!high) {
+        return "осталось больше " + Said(*low);
+    }
+    if (high->Count == 0) {
+        return "осталось меньше секунды";
+    }
+    if (low->Count == 0) {
+        return "осталось меньше " + Said(*high);
+    }
+    if (std::string(low->Unit) == high->Unit) {
+        if (low->Count == high->Count) {
+            return "осталось около " + Said(*low);
+        }
+        return "осталось от " + std::to_string(low->Count) + " до " + Said(*high);
+    }
+    return "осталось от " + Said(*low) + " до " + Said(*high);
 }

@@ -1,29 +1,43 @@
 #pragma once
 
+#include "search_size.h"
+
 #include <deque>
 #include <optional>
 #include <string>
 
-// How long a run has left, from the rate at which the share of its search tree walked grows.
-// Fed a few times a second; it answers only once its recent estimates agree, so that the first
-// seconds of a run, when the rate is still unknown, show nothing rather than a wild guess.
+// How long a run has left: the calls its size estimate leaves to make, at the rate they are
+// being made. Fed a few times a second. While the estimate is unsure it gives a range, as wide
+// as the estimate's error; once the range has narrowed, a single figure.
+struct Left {
+    double Seconds;
+    double Low;
+    double High;
+    // Narrow enough to be said as one figure.
+    bool Stable;
+};
+
 class TimeLeft {
 public:
-    // seconds: since any fixed moment of the run; share: of its tree walked, 0 to 1.
-    void Add(double seconds, double share);
-    // Seconds left, or none until the estimate is stable. Once it has been, it stays shown.
-    std::optional<double> Seconds() const { return shown_; }
+    // seconds: since any fixed moment of the run; calls: made by then; size: the latest
+    // estimate of the calls the run makes in all, if there is one yet.
+    void Add(double seconds, double calls, const std::optional<SearchSize>& size);
+    // Nothing in the first seconds, before the rate is known, nor while the range is too wide
+    // to say anything.
+    std::optional<Left> Shown() const { return shown_; }
 
 private:
     struct Timed {
         double Seconds;
-        double Value;
+        double Calls;
     };
-    // Shares walked, and the estimates made from them, oldest first.
-    std::deque<Timed> shares_;
-    std::deque<Timed> estimates_;
-    std::optional<double> shown_;
+    // Calls made, oldest first, over the last seconds.
+    std::deque<Timed> calls_;
+    std::optional<Left> shown_;
+    bool stable_ = false;
 };
 
-// What the window says of it: "осталось около 3 ч", "осталось больше года".
+// What the window says of it: "осталось около 3 ч", "осталось от 20 с до 2 мин".
+std::string TimeLeftText(const Left& left);
+// What it says of a single figure: "осталось около 3 ч", "осталось больше года".
 std::string TimeLeftText(double seconds);

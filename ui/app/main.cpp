@@ -1,4 +1,5 @@
 #include "application_identity.h"
+#include "application_language.h"
 #include "command_line.h"
 #include "screen_fit.h"
 #include "unit1.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     SetApplicationIdentity();
+    SpeakRussian();
     TForm1 window;
     Form1 = &window;
     FitToScreen(window);

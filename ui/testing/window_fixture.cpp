@@ -3,6 +3,7 @@
 #include "map_model.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,11 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 } // namespace
 
 void WindowFixture::SetUp() {
+    prompts_ = UserPrompts;
+    UserPrompts.AskToSave = [](QWidget*, const QString& name) {
+        ADD_FAILURE() << "asked whether to save " << name.toStdString();
+        return SaveAnswer::Cancel;
+    };
     Drawing = false;
     SelCol = 0;
     SelRow = 0;
@@ -39,6 +45,7 @@ void WindowFixture::SetUp() {
 void WindowFixture::TearDown() {
     Form1 = nullptr;
     window.reset();
+    UserPrompts = prompts_;
 }
 
 const QStringList& WindowFixture::Warnings() {
@@ -96,4 +103,17 @@ void WindowFixture::WaitForAccessKeyPresses() {
         return false;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pressing(); }, 5000));
+}
+
+QString WindowFixture::OpenMapText(const QString& name, const QByteArray& text) {
+    if (folder_ == nullptr) {
+        folder_ = std::make_unique<QTemporaryDir>();
+    }
+    const QString path = folder_->filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    EXPECT_TRUE(window->OpenMap(QFile::encodeName(path).toStdString()));
+    return path;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "colouring_search.h"
+#include "prompts.h"
 #include "unit1.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -13,6 +15,8 @@
 
 // A fresh window per test, shown and active on the offscreen screen, with the editing state
 // reset as at program start. Qt's warnings while it is built are kept for the tests to check.
+// A question whether to save changes, unless a test answers it itself, fails the test and is
+// answered "Отмена", so that no box waits for a hand.
 class WindowFixture : public testing::Test {
 protected:
     void SetUp() override;
@@ -36,8 +40,15 @@ protected:
     void DragSplitter(int dy);
     // Until no button shows the press of its access key, so that the press has done what it does.
     void WaitForAccessKeyPresses();
+    // Writes the text into a file of the name in a folder of the test's own and opens it in the
+    // window; the file's path.
+    QString OpenMapText(const QString& name, const QByteArray& text);
 
     std::unique_ptr<TForm1> window;
+
+private:
+    Prompts prompts_;
+    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 // Readable failure messages for texts.

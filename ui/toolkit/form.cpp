@@ -4,6 +4,7 @@
 #include "up_down.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +129,12 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    emit OnCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
     emit OnClose();
     QWidget::closeEvent(event);
 }

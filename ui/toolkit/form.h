@@ -20,6 +20,8 @@ public:
 
 signals:
     void OnCreate();
+    // The window is asked to close; clearing CanClose keeps it open, and OnClose is not raised.
+    void OnCloseQuery(bool& CanClose);
     // The window is closing; handlers have run when it goes.
     void OnClose();
 

@@ -31,6 +31,8 @@ public:
 QString Choose(QWidget* parent, const QString& title, const QString& suggested,
                const QString& filter, QFileDialog::AcceptMode mode, const QString& suffix) {
     FileDialog dialog(parent, title, suggested, filter);
+    // A desktop's own dialog would speak the desktop's language, not the window's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -41,6 +43,27 @@ QString Choose(QWidget* parent, const QString& title, const QString& suggested,
         dialog.selectFile(suggested);
     }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+SaveAnswer AskToSave(QWidget* parent, const QString& name) {
+    QMessageBox box(QMessageBox::Question, Title, "Сохранить изменения в «" + name + "»?",
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText("Если их не сохранить, они пропадут.");
+    // Qt's Russian calls Discard «Отклонить», which reads wrongly here; all three are named so
+    // that the question reads the same with Qt's translations or without them.
+    box.button(QMessageBox::Save)->setText("Сохранить");
+    box.button(QMessageBox::Discard)->setText("Не сохранять");
+    box.button(QMessageBox::Cancel)->setText("Отмена");
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 } // namespace
@@ -64,4 +87,5 @@ Prompts UserPrompts = {
     [](QWidget* parent, const QString& message) {
         QMessageBox::information(parent, Title, message);
     },
+    &AskToSave,
 };

@@ -5,6 +5,9 @@
 
 class QWidget;
 
+// How the user answers the question whether to save changes before they would be lost.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 // The modal questions the program asks and its message boxes, in one place. Tests replace them,
 // so that no dialog waits for a hand that never comes.
 struct Prompts {
@@ -24,6 +27,8 @@ struct Prompts {
     std::function<void(QWidget* parent, const QString& message)> ShowError;
     // Something the user should know of an action that succeeded, shown the same way.
     std::function<void(QWidget* parent, const QString& message)> ShowNotice;
+    // Whether to save the changes to the file of this name before they are thrown away.
+    std::function<SaveAnswer(QWidget* parent, const QString& name)> AskToSave;
 };
 
 // The standard file dialogs and message boxes.

@@ -33,6 +33,7 @@ ColouringRun::~ColouringRun() {
 
 void ColouringRun::Start() {
     Running = this;
+    size_.emplace();
     OnColouringReport = &ColouringRun::Deliver;
     worker_ = QThread::create([this] { Work(); });
     worker_->setParent(this);
@@ -54,7 +55,7 @@ void ColouringRun::SkipToFinalResult() {
 
 void ColouringRun::Work() {
     ColourVertex(1);
-    completed_ = SearchProgress() == 1.0;
+    completed_ = SearchCompleted();
     if (!completed_ && FinalResultRequested()) {
         FinalColouring final;
         if (FindFinalColouring(final)) {
@@ -81,6 +82,10 @@ void ColouringRun::Deliver(const ColouringReport& report) {
         run->snapshotWanted_.store(false, std::memory_order_relaxed);
         run->snapshotFilled_.notify_all();
     }
+}
+
+std::optional<SearchSize> ColouringRun::Size() const {
+    return size_ ? size_->Estimate() : std::nullopt;
 }
 
 ReportStore ColouringRun::Latest() {

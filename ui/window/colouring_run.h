@@ -1,11 +1,13 @@
 #pragma once
 
 #include "report_store.h"
+#include "search_size_watch.h"
 
 #include <QObject>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 class QThread;
 
@@ -40,6 +42,8 @@ public:
     // Once the worker has ended: whether its result is complete, the search having finished or
     // the final result having been computed, rather than stopped.
     bool Completed() const { return completed_; }
+    // Safe at any time: the estimate of the run's calls in all, none before the first.
+    std::optional<SearchSize> Size() const;
 
 signals:
     // The worker has ended; raised in the thread that owns the run.
@@ -62,4 +66,6 @@ private:
     // Set by the worker under the same lock once store_ holds the run's result.
     bool searched_ = false;
     std::atomic<bool> snapshotWanted_{true};
+    // Probes the run's tree beside the worker, from Start until the run ends.
+    std::optional<SearchSizeWatch> size_;
 };

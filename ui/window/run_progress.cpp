@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,22 +46,29 @@ RunProgress::RunProgress(QWidget* parent)
     layout->addWidget(stop, 0, 2);
     layout->addWidget(finish, 1, 2);
     layout->setColumnStretch(0, 1);
-    ShowProgress(0.0, 0);
+    ShowProgress(0, std::nullopt, 0);
 }
 
-void RunProgress::ShowProgress(double share, std::uint64_t reports) {
-    bar_->setValue(static_cast<int>(std::floor(share * BarSteps)));
+void RunProgress::ShowProgress(std::uint64_t calls, const std::optional<SearchSize>& size,
+                               std::uint64_t reports) {
+    const auto made = static_cast<double>(calls);
+    if (size && size->Calls > 0) {
+        const double share = std::min(made / size->Calls, 1.0);
+        barValue_ = std::max(barValue_, static_cast<int>(std::floor(share * BarSteps)));
+    }
+    bar_->setValue(barValue_);
     found_->setText("Найдено раскрасок: " + QString::number(reports));
     if (isVisible()) {
-        timeLeft_.Add(shown_.nsecsElapsed() / 1e9, share);
-        const std::optional<double> seconds = timeLeft_.Seconds();
-        left_->setText(seconds ? QString::fromStdString(TimeLeftText(*seconds)) : QString());
+        timeLeft_.Add(shown_.nsecsElapsed() / 1e9, made, size);
+        const std::optional<Left> left = timeLeft_.Shown();
+        left_->setText(left ? QString::fromStdString(TimeLeftText(*left)) : QString());
     }
 }
 
 void RunProgress::showEvent(QShowEvent* event) {
     // Shown again, it shows another run.
     timeLeft_ = TimeLeft();
+    barValue_ = 0;
     left_->clear();
     shown_.start();
     refresh_->start();

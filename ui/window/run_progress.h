@@ -1,10 +1,12 @@
 #pragma once
 
+#include "search_size.h"
 #include "time_left.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -20,8 +22,10 @@ class RunProgress : public QWidget {
 public:
     explicit RunProgress(QWidget* parent = nullptr);
 
-    // share: of the search tree walked, 0 to 1. Each call while shown also times the run.
-    void ShowProgress(double share, std::uint64_t reports);
+    // calls: made by the run so far; size: the estimate of its calls in all, if any yet. Each
+    // call while shown also times the run.
+    void ShowProgress(std::uint64_t calls, const std::optional<SearchSize>& size,
+                      std::uint64_t reports);
 
 signals:
     void OnRefresh();
@@ -40,4 +44,6 @@ private:
     // Since the area showed, for the run it shows.
     QElapsedTimer shown_;
     TimeLeft timeLeft_;
+    // The bar never goes back, though the estimate may grow.
+    int barValue_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "cell_colours.h"
 #include "colouring_run.h"
 #include "colouring_search.h"
+#include "edit_step.h"
 #include "map_file_messages.h"
 #include "map_file_reader.h"
 #include "map_model.h"
@@ -11,11 +12,14 @@
 #include "palette.h"
 #include "prompts.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -75,7 +79,28 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     Panel1->setMinimumWidth(Label3->x() + buttons + ProgressRightMargin);
     Panel1->installEventFilter(this);
     MapPicture1->Cover(StringGrid2);
+    // Keys of the whole window, not controls of its design.
+    const auto addKeys = [this](const QList<QKeySequence>& keys, void (TForm1::*handler)()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TForm1::UndoEdit);
+    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+            &TForm1::RedoEdit);
+    addKeys({QKeySequence(Qt::Key_F1)}, &TForm1::ShowHelp);
+    Button2->setToolTip("Переносит отметки матрицы в карту, которую раскрашивает Ok. Справка — F1");
+    CheckBox1->setToolTip("Пока включено, мышь стирает отметки матрицы. Справка — F1");
+    Edit1->setToolTip("Число областей карты, от 1 до 100: стрелки справа или ↑ и ↓. Справка — F1");
+    connect(&Edits, &QUndoStack::cleanChanged, this, &TForm1::ShowTitle);
     Create();
+    Recording = true;
+}
+
+TForm1::~TForm1() {
+    // The undo stack empties itself as it goes, and would retitle a window on its way out.
+    disconnect(&Edits, nullptr, this, nullptr);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -106,6 +131,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Edit1Change() {
+    const int before = VertexCount;
     VertexCount = Edit1->text().toInt();
     const int N = VertexCount;
     StringGrid1->SetRowCount(N + 1);
@@ -124,6 +150,12 @@ void TForm1::Edit1Change() {
         StringGrid2->SetCells(c, 0, QString::number(c));
     }
     Button1->setEnabled(false);
+    if (Recording) {
+        MapEdit step;
+        step.CountBefore = before;
+        step.CountAfter = VertexCount;
+        Record(std::move(step));
+    }
 }
 
 void TForm1::StringGrid1SelectCell(int ACol, int ARow, bool& /*CanSelect*/) {
@@ -137,16 +169,22 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, i
 
 void TForm1::StringGrid1MouseMove(Qt::KeyboardModifiers, int, int) {
     if (Drawing) {
-        StringGrid1->SetCells(SelCol, SelRow, CheckBox1->isChecked() ? "" : "1");
+        const QString mark = CheckBox1->isChecked() ? "" : "1";
+        NoteWrite(Stroke, SelCol, SelRow, StringGrid1->Cells(SelCol, SelRow), mark);
+        StringGrid1->SetCells(SelCol, SelRow, mark);
     }
 }
 
 void TForm1::StringGrid1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     Drawing = false;
+    CommitStroke();
 }
 
 void TForm1::StringGrid1Click() {
     Button1->setEnabled(false);
+    if (Drawing) {
+        Stroke.Clicked = true;
+    }
 }
 
 void TForm1::Button2Click() {
@@ -189,6 +227,7 @@ void TForm1::EndRun() {
 void TForm1::LockForRun(bool locked) {
     if (locked) {
         FocusBeforeRun = focusWidget();
+        CommitStroke();
     }
     for (QWidget* control :
          std::initializer_list<QWidget*>{Edit1, UpDown1, Button2, Button1, Button3, Button4}) {
@@ -219,7 +258,7 @@ void TForm1::ShowReport(const ReportStore& report) {
 
 void TForm1::ShowRun(const ReportStore& latest) {
     ShowReport(latest);
-    RunProgress1->ShowProgress(SearchProgress(), latest.Reports);
+    RunProgress1->ShowProgress(SearchCalls(), ActiveRun->Size(), latest.Reports);
 }
 
 void TForm1::RunProgress1Refresh() {
@@ -240,12 +279,20 @@ void TForm1::RunProgress1Finish() {
     }
 }
 
+void TForm1::FormCloseQuery(bool& CanClose) {
+    CanClose = MayLeaveMap();
+}
+
 void TForm1::FormClose() {
     delete ActiveRun;
 }
 
 void TForm1::Button3Click() {
-    const QString path = UserPrompts.ChooseToOpen(this, "Открыть карту", CurrentFile, MapFilter);
+    if (!MayLeaveMap()) {
+        return;
+    }
+    const QString path =
+        UserPrompts.ChooseToOpen(this, "Открыть карту", CurrentFileForDialogs(), MapFilter);
     if (!path.isEmpty()) {
         OpenMap(QFile::encodeName(path).toStdString());
     }
@@ -254,7 +301,7 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     // A name typed without an ending is saved as a .col file, the format's usual one.
     const QString path =
-        UserPrompts.ChooseToSave(this, "Сохранить карту", CurrentFile, MapFilter, "col");
+        UserPrompts.ChooseToSave(this, "Сохранить карту", CurrentFileForDialogs(), MapFilter, "col");
     if (!path.isEmpty()) {
         SaveMap(QFile::encodeName(path).toStdString());
     }
@@ -270,7 +317,16 @@ void TForm1::dropEvent(QDropEvent* event) {
     const std::string path = DroppedFile(event->mimeData());
     if (ActiveRun == nullptr && !path.empty()) {
         event->acceptProposedAction();
-        OpenMap(path);
+        if (!Unsaved()) {
+            OpenMap(path);
+            return;
+        }
+        // The question waits for the user; the drag's source is not kept waiting with it.
+        QTimer::singleShot(0, this, [this, path] {
+            if (MayLeaveMap()) {
+                OpenMap(path);
+            }
+        });
     }
 }
 
@@ -283,6 +339,14 @@ bool TForm1::OpenMap(const std::string& path) {
         UserPrompts.ShowError(this, QString::fromStdString(OpenFailedMessage(path, read.Error)));
         return false;
     }
+    MapEdit opened;
+    opened.CountBefore = VertexCount;
+    opened.Clicked = true;
+    opened.Opened = true;
+    opened.FileBefore = CurrentFile;
+    opened.FileAfter = path;
+    const GridMarks before = MarksOf(*StringGrid1);
+    const bool recording = std::exchange(Recording, false);
     // Every stored mark goes, so that none of the last map shows again when the count grows.
     StringGrid1->SetCells(0, 0, "");
     for (int c = 1; c <= MaxVertexCount; ++c) {
@@ -302,11 +366,17 @@ bool TForm1::OpenMap(const std::string& path) {
         StringGrid2->SetCells(c, 1, "");
     }
     MapPicture1->ClearColours();
+    Recording = recording;
+    opened.CountAfter = VertexCount;
+    opened.Cells = MarkChanges(before, MarksOf(*StringGrid1));
+    Record(std::move(opened));
+    Edits.setClean();
     ShowFileInTitle(path);
     return true;
 }
 
 bool TForm1::SaveMap(const std::string& path) {
+    CommitStroke();
     const MarkedMap map = MapFromMarks(
         VertexCount, [this](int col, int row) { return !StringGrid1->Cells(col, row).isEmpty(); });
     const AskedSave save = SaveAsked(this, path, SavedMapText(map));
@@ -314,15 +384,108 @@ bool TForm1::SaveMap(const std::string& path) {
         UserPrompts.ShowError(this, QString::fromStdString(SaveFailedMessage(path, save.Error)));
     }
     if (save.Saved) {
+        Edits.setClean();
         ShowFileInTitle(path);
     }
     return save.Saved;
 }
 
 void TForm1::ShowFileInTitle(const std::string& path) {
-    CurrentFile = QFile::decodeName(QByteArray::fromStdString(path));
-    MapPicture1->SetMapFile(CurrentFile);
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    setWindowTitle(QString::fromStdString(ShownPath(name)) + " — " + DesignedTitle);
+    CurrentFile = path;
+    MapPicture1->SetMapFile(CurrentFileForDialogs());
+    ShowTitle();
+}
+
+void TForm1::ShowTitle() {
+    setWindowTitle(CurrentFile.empty()
+                       ? DesignedTitle
+                       : CurrentFileName() + (Unsaved() ? "*" : "") + " — " + DesignedTitle);
+}
+
+QString TForm1::CurrentFileForDialogs() const {
+    return QFile::decodeName(QByteArray::fromStdString(CurrentFile));
+}
+
+QString TForm1::CurrentFileName() const {
+    const std::size_t slash = CurrentFile.rfind('/');
+    return QString::fromStdString(
+        ShownPath(slash == std::string::npos ? CurrentFile : CurrentFile.substr(slash + 1)));
+}
+
+bool TForm1::Unsaved() const {
+    return !CurrentFile.empty() && !Edits.isClean();
+}
+
+bool TForm1::MayLeaveMap() {
+    CommitStroke();
+    // A long run closes the window as it always has: its controls are locked, nothing is lost.
+    if (ActiveRun != nullptr || !Unsaved()) {
+        return true;
+    }
+    switch (UserPrompts.AskToSave(this, CurrentFileName())) {
+    case SaveAnswer::Save:
+        return SaveMap(CurrentFile);
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::Record(MapEdit edit) {
+    CommitStroke();
+    if (Alters(edit)) {
+        Edits.push(new EditStep(std::move(edit),
+                                [this](const MapEdit& step, bool undo) { ApplyEdit(step, undo); }));
+    }
+}
+
+void TForm1::CommitStroke() {
+    if (Alters(Stroke)) {
+        Record(std::exchange(Stroke, MapEdit()));
+    }
+    Stroke = MapEdit();
+}
+
+void TForm1::ApplyEdit(const MapEdit& edit, bool undo) {
+    if (edit.CountBefore != edit.CountAfter) {
+        // The count steps as the up-down steps it, so that Edit1Change runs as for a step.
+        const bool recording = std::exchange(Recording, false);
+        UpDown1->Step((undo ? edit.CountBefore : edit.CountAfter) - UpDown1->Position());
+        Recording = recording;
+    }
+    for (const CellChange& cell : edit.Cells) {
+        StringGrid1->SetCells(cell.Col, cell.Row, undo ? cell.Before : cell.After);
+    }
+    if (edit.Clicked) {
+        StringGrid1Click();
+    }
+    if (edit.Opened) {
+        ShowFileInTitle(undo ? edit.FileBefore : edit.FileAfter);
+    }
+}
+
+void TForm1::UndoEdit() {
+    // Nothing changes the map during a long run.
+    if (ActiveRun == nullptr) {
+        CommitStroke();
+        Edits.undo();
+    }
+}
+
+void TForm1::RedoEdit() {
+    if (ActiveRun == nullptr) {
+        CommitStroke();
+        Edits.redo();
+    }
+}
+
+void TForm1::ShowHelp() {
+    if (Help == nullptr) {
+        Help = new HelpWindow(this);
+    }
+    Help->show();
+    Help->raise();
+    Help->activateWindow();
 }

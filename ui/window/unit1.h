@@ -1,10 +1,13 @@
 #pragma once
 
 #include "form.h"
+#include "help_window.h"
+#include "map_edit.h"
 #include "report_store.h"
 #include "ui_unit1.h"
 
 #include <QPointer>
+#include <QUndoStack>
 
 class ColouringRun;
 
@@ -15,6 +18,7 @@ class TForm1 : public Form, public Ui::TForm1 {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Opens the map in the file, from every route: the button, Ctrl+O, a drop, the command line.
     // The path is the file's name as the system has it, bytes that need not be UTF-8. On failure
@@ -24,8 +28,14 @@ public:
     // before a read-only file is replaced.
     bool SaveMap(const std::string& path);
 
+    // The user's changes to the grid and the count, to undo and redo: marks set or erased while
+    // a mouse button was down on the grid, each step of the count, each map opened. Clean where
+    // the map was opened or saved.
+    const QUndoStack& History() const { return Edits; }
+
 public slots:
     void FormCreate();
+    void FormCloseQuery(bool& CanClose);
     void FormClose();
     void Button1Click();
     void Button2Click();
@@ -40,6 +50,10 @@ public slots:
     void RunProgress1Finish();
     void Button3Click();
     void Button4Click();
+    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y; F1.
+    void UndoEdit();
+    void RedoEdit();
+    void ShowHelp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +70,25 @@ private:
     void ShowRun(const ReportStore& latest);
     // Keeps the progress area's buttons inside its panel however narrow the window gets.
     void PlaceRunProgress();
-    // The title names the file while one is open.
+    // The title names the file while one is open, with a star while the map differs from it.
     void ShowFileInTitle(const std::string& path);
+    void ShowTitle();
+    // The current file's name as the title and the questions show it, and its whole path as
+    // the file dialogs take it.
+    QString CurrentFileName() const;
+    QString CurrentFileForDialogs() const;
+    // Whether the map shown differs from the file the title names.
+    bool Unsaved() const;
+    // Asks to save unsaved changes before they are lost; false when the user cancels or the
+    // save fails.
+    bool MayLeaveMap();
+    // Pushes the change as a step of the undo stack, after the marks of a stroke still open,
+    // which came first; a change that alters nothing is no step.
+    void Record(MapEdit edit);
+    // The marks written since a mouse button went down on the grid become a step.
+    void CommitStroke();
+    // Puts the map back as it was before the change, or as it was after it.
+    void ApplyEdit(const MapEdit& edit, bool undo);
     // The colour count and row of a report, and its colours in the picture.
     void ShowReport(const ReportStore& report);
 
@@ -65,11 +96,20 @@ private:
     QPointer<ColouringRun> ActiveRun;
     // Where the focus was when a long run took its controls away.
     QPointer<QWidget> FocusBeforeRun;
-    // The title as designed, and the file last opened or saved, which the title then names.
+    // The title as designed, and the file last opened or saved, which the title then names: its
+    // name as the system has it, bytes that need not be UTF-8.
     QString DesignedTitle;
-    QString CurrentFile;
+    std::string CurrentFile;
     // The progress area's left edge as designed, which it keeps while the panel is wide enough.
     int ProgressLeft = 0;
+    QUndoStack Edits;
+    // The marks written since a mouse button went down on the grid, one step once it is up.
+    MapEdit Stroke;
+    // Count changes are the user's, each a step, except while the window starts, a step is
+    // undone or redone, or a map is opened.
+    bool Recording = false;
+    // The help window while it is open.
+    QPointer<HelpWindow> Help;
 };
 
 extern TForm1* Form1;

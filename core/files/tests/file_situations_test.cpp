@@ -130,8 +130,8 @@ void PrepareLockedFolder(const fs::path& folder, const Account& actor) {
     fs::create_directory(folder / "locked");
     Put(folder / "locked" / "map.col", "old\n");
     if (RunningAsRoot()) {
-        chown((folder / "locked").c_str(), SomebodyElse, OtherGroup);
-        chown((folder / "locked" / "map.col").c_str(), actor.User, actor.Group);
+        EXPECT_EQ(chown((folder / "locked").c_str(), SomebodyElse, OtherGroup), 0);
+        EXPECT_EQ(chown((folder / "locked" / "map.col").c_str(), actor.User, actor.Group), 0);
     }
     chmod((folder / "locked" / "map.col").c_str(), 0644);
     chmod((folder / "locked").c_str(), 0555);
@@ -225,7 +225,10 @@ const std::string New = "c the new map\np edge 3 1\ne 2 3\n";
 
 void PutOwned(const fs::path& path, uid_t user, gid_t group, mode_t mode) {
     Put(path, Old);
-    chown(path.c_str(), user, group);
+    // Only root may give a file to somebody else; without it such a situation skips.
+    if (chown(path.c_str(), user, group) != 0 && RunningAsRoot()) {
+        ADD_FAILURE() << "cannot give " << path << " to " << user << ":" << group;
+    }
     chmod(path.c_str(), mode);
 }
 
@@ -661,7 +664,7 @@ TEST_P(FileSituations, AreMetAsACarefulEditorWould) {
                           : situation.Who == Actor::UnprivilegedInSharedGroup
                               ? Unprivileged({SharedGroup})
                               : Unprivileged();
-    chown(folder.c_str(), actor.User, actor.Group);
+    EXPECT_EQ(chown(folder.c_str(), actor.User, actor.Group), 0);
     chmod(folder.c_str(), 0755);
     if (situation.Prepare) {
         situation.Prepare(folder, actor);
@@ -669,7 +672,7 @@ TEST_P(FileSituations, AreMetAsACarefulEditorWould) {
     // What the test made is the acting user's, but for what the situation gave to others.
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (StatusOf(entry.path()).st_uid == geteuid()) {
-            lchown(entry.path().c_str(), actor.User, actor.Group);
+            EXPECT_EQ(lchown(entry.path().c_str(), actor.User, actor.Group), 0);
         }
     }
     const std::function<std::string()> before = [&] {

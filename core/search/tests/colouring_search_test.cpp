@@ -49,7 +49,8 @@ TEST(ColourVertex, BuiltInMapRunsAsDescribed) {
     EXPECT_EQ(ColourCount, 1);
     EXPECT_EQ(MaxColours, 33);
     EXPECT_FALSE(Searching);
-    EXPECT_EQ(SearchProgress(), 1.0);
+    EXPECT_TRUE(SearchCompleted());
+    EXPECT_EQ(SearchCalls(), 40298u);
 }
 
 TEST(ReferenceColourVertex, BuiltInMapReachesDepth34In40298Calls) {
@@ -187,24 +188,30 @@ TEST(ColourVertex, EmptyMapReportsOnceWithoutColours) {
     EXPECT_FALSE(Searching);
 }
 
-TEST(ColourVertex, ProgressNeverFallsAndEndsAtOne) {
+TEST(ColourVertex, CallsSeenDuringTheRunGrowToTheExactCount) {
     UseSingleBorderMap(18);
-    static double last;
+    static std::uint64_t last;
     static bool fell;
-    last = 0.0;
+    static bool completedEarly;
+    last = 0;
     fell = false;
+    completedEarly = false;
     OnColouringReport = [](const ColouringReport&) {
-        const double now = SearchProgress();
-        fell = fell || now < last || now > 1.0;
+        const std::uint64_t now = SearchCalls();
+        fell = fell || now < last;
         last = now;
+        completedEarly = completedEarly || SearchCompleted();
     };
     SetUpRun();
     ColourVertex(1);
     OnColouringReport = nullptr;
 
     EXPECT_FALSE(fell);
-    EXPECT_GT(last, 0.9);
-    EXPECT_EQ(SearchProgress(), 1.0);
+    EXPECT_FALSE(completedEarly);
+    // Published every few thousand calls: the last report saw all but the last few.
+    EXPECT_GE(last, ColourVertexCalls - 2 * 4096);
+    EXPECT_EQ(SearchCalls(), ColourVertexCalls);
+    EXPECT_TRUE(SearchCompleted());
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST(ColourVertex, StopsFromAnotherThread) {
 
     EXPECT_TRUE(StopRequested());
     EXPECT_EQ(ColourCount, 1);
-    EXPECT_LT(SearchProgress(), 1.0);
+    EXPECT_FALSE(SearchCompleted());
     EXPECT_EQ(Latest.Reports, ReportsSeen.load());
     EXPECT_EQ(Latest.ColourCount, 2);
     EXPECT_EQ(Latest.Colours[1], 1);
@@ -55,7 +55,7 @@ TEST(ColourVertex, FinalResultRequestEndsTheRunUnlessStopped) {
     ColourVertex(1);
     EXPECT_TRUE(FinalResultRequested());
     EXPECT_FALSE(StopRequested());
-    EXPECT_LT(SearchProgress(), 1.0);
+    EXPECT_FALSE(SearchCompleted());
 
     RequestStop();
     RequestFinalResult();
@@ -69,7 +69,7 @@ TEST(ColourVertex, NextRunSetUpClearsTheStop) {
     SetUpRun();
     EXPECT_FALSE(StopRequested());
     ColourVertex(1);
-    EXPECT_EQ(SearchProgress(), 1.0);
+    EXPECT_TRUE(SearchCompleted());
     EXPECT_EQ(ColourVertexCalls, (1u << 9) + 1);
 }
 

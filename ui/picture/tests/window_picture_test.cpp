@@ -4,11 +4,9 @@
 #include "picture_fixture.h"
 #include "run_progress.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -167,13 +165,7 @@ TEST_F(WindowPicture, ShowsWhatTheRowShowsDuringAndAfterALongRun) {
 
 TEST_F(WindowPicture, OpenedMapStartsPlain) {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
-    QTemporaryDir folder;
-    const QString path = folder.filePath("map.col");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("p edge 4 3\ne 1 2\ne 2 3\ne 3 4\n");
-    file.close();
-    ASSERT_TRUE(window->OpenMap(QFile::encodeName(path).toStdString()));
+    OpenMapText("map.col", "p edge 4 3\ne 1 2\ne 2 3\ne 3 4\n");
     WaitForCountries();
     EXPECT_EQ(Picture()->Scene().Regions(), 4);
     ExpectPictureShowsTheRow("after opening a map");

@@ -2,9 +2,9 @@
 #include "map_file_cases.h"
 #include "map_file_messages.h"
 #include "map_file_reader.h"
+#include "map_files_fixture.h"
 #include "map_model.h"
-#include "prompts.h"
-#include "window_fixture.h"
+#include "modal_dialogs.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -33,173 +32,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Everything of the window that opening a map may change.
-struct WindowState {
-    QStringList Grid;
-    QStringList Results;
-    int Count;
-    std::vector<std::vector<int>> Model;
-    std::vector<int> ModelColours;
-    QString Edit;
-    int Position;
-    bool OkEnabled;
-    QString Colours;
-    QString Status;
-    QString Title;
-    int Columns;
-    int Rows;
-
-    bool operator==(const WindowState&) const = default;
-};
-
-WindowState StateOf(TForm1& window) {
-    WindowState state{{},
-                      {},
-                      VertexCount,
-                      Adjacency,
-                      Colours,
-                      window.Edit1->text(),
-                      window.UpDown1->Position(),
-                      window.Button1->isEnabled(),
-                      window.Label3->text(),
-                      window.Label2->text(),
-                      window.windowTitle(),
-                      window.StringGrid1->ColCount(),
-                      window.StringGrid1->RowCount()};
-    for (int c = 0; c <= MaxVertexCount; ++c) {
-        for (int r = 0; r <= MaxVertexCount; ++r) {
-            state.Grid.append(window.StringGrid1->Cells(c, r));
-        }
-        state.Results.append(window.StringGrid2->Cells(c, 0));
-        state.Results.append(window.StringGrid2->Cells(c, 1));
-    }
-    return state;
-}
-
-class WindowMapFiles : public WindowFixture {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        saved = UserPrompts;
-        UserPrompts.ChooseToOpen = [this](QWidget*, const QString&, const QString&,
-                                          const QString&) { return Take(); };
-        UserPrompts.ChooseToSave = [this](QWidget*, const QString&, const QString&, const QString&,
-                                          const QString&) { return Take(); };
-        UserPrompts.ShowError = [this](QWidget*, const QString& message) {
-            errors.append(message);
-        };
-        UserPrompts.ReplaceReadOnly = [this](QWidget*, const QString& message) {
-            readOnlyQuestions.append(message);
-            return replaceReadOnly;
-        };
-        UserPrompts.ShowNotice = [this](QWidget*, const QString& message) {
-            notices.append(message);
-        };
-        WindowFixture::SetUp();
-    }
-
-    void TearDown() override {
-        WindowFixture::TearDown();
-        UserPrompts = saved;
-    }
-
-    QString Take() {
-        ++asked;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-
-    QString Write(const QString& name, const std::string& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        return path;
-    }
-
-    static std::string Read(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll().toStdString();
-    }
-
-    void Open(const QString& path) {
-        answers = {path};
-        QTest::mouseClick(window->Button3, Qt::LeftButton);
-    }
-
-    // A file whose name is any bytes, for the window's own entry, which takes them so.
-    std::string WriteBytes(const std::string& name, const std::string& bytes) {
-        const std::string path = QFile::encodeName(folder.path()).toStdString() + "/" + name;
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        EXPECT_GE(fd, 0);
-        EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        close(fd);
-        return path;
-    }
-
-    bool OpenBytes(const std::string& path) { return window->OpenMap(path); }
-
-    void Save(const QString& path) {
-        answers = {path};
-        QTest::mouseClick(window->Button4, Qt::LeftButton);
-    }
-
-    // The borders the grid shows, as the colouring reads them: marks above the diagonal.
-    std::set<std::pair<int, int>> GridBorders() const {
-        std::set<std::pair<int, int>> borders;
-        for (int c = 1; c <= VertexCount; ++c) {
-            for (int r = 1; r < c; ++r) {
-                if (!window->StringGrid1->Cells(c, r).isEmpty()) {
-                    borders.insert({r, c});
-                }
-            }
-        }
-        return borders;
-    }
-
-    // Drags files over the widget and drops them, through the window as the platform delivers
-    // them; whether the drop was taken.
-    bool DropOn(QWidget* widget, const QList<QUrl>& urls) {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint at = widget->mapTo(window.get(), widget->rect().center());
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->windowHandle(), &enter);
-        if (!enter.isAccepted()) {
-            QDragLeaveEvent leave;
-            QApplication::sendEvent(window->windowHandle(), &leave);
-            return false;
-        }
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->windowHandle(), &drop);
-        return drop.isAccepted();
-    }
-
-    // Presses Ok and, if the run goes on, "К итогу"; then the colours shown.
-    std::vector<int> Colour() {
-        QTest::mouseClick(window->Button1, Qt::LeftButton);
-        if (window->RunProgress1->isVisible()) {
-            QTest::mouseClick(window->RunProgress1->findChild<QPushButton*>("FinishButton"),
-                              Qt::LeftButton);
-        }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Label2->text() == "Готово!"; }, 60000));
-        std::vector<int> colours(VertexCount + 1, 0);
-        for (int c = 1; c <= VertexCount; ++c) {
-            colours[c] = window->StringGrid2->Cells(c, 1).toInt();
-        }
-        return colours;
-    }
-
-    QTemporaryDir folder;
-    Prompts saved;
-    QStringList answers;
-    QStringList errors;
-    int asked = 0;
-    QStringList readOnlyQuestions;
-    bool replaceReadOnly = false;
-    QStringList notices;
-};
 
 // A map entered with the mouse, saved, the window closed, a new one opened on the file.
 TEST_F(WindowMapFiles, AMapEnteredByHandSurvivesSaveCloseAndReopen) {
@@ -579,21 +411,6 @@ TEST_F(WindowMapFiles, WellKnownInstancesOpenAndColour) {
 } // namespace
 
 namespace {
-
-// Answers the modal dialog the window opens from within its own event loop: the first modal
-// widget of the kind, once it shows, is handed to answer.
-template <typename Dialog> void WhenShown(std::function<void(Dialog&)> answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-        }
-    });
-    poll->start();
-}
 
 TEST_F(WindowMapFiles, TheRealPromptsAreTheStandardDialogs) {
     QString shown;

@@ -1,8 +1,8 @@
 #include "window_monkey.h"
 
 #include "colouring_search.h"
-#include "prompts.h"
 #include "map_model.h"
+#include "prompts.h"
 #include "run_progress.h"
 #include "unit1.h"
 #include "window_monkey_input.h"
@@ -115,9 +115,11 @@ private:
 
 // For one sequence: the file buttons, which random clicks and Tab can reach, and the picture's
 // saving have their dialogs answered at once as cancelled, so that no modal dialog waits for a
-// hand.
+// hand. With no file ever opened or saved, the window never asks whether to save changes; if it
+// did, they would be thrown away, so that closing closes.
 struct CancelledFilePrompts {
     CancelledFilePrompts() : Saved(UserPrompts) {
+        UserPrompts.AskToSave = [](QWidget*, const QString&) { return SaveAnswer::Discard; };
         UserPrompts.ChooseToOpen = [](QWidget*, const QString&, const QString&, const QString&) {
             return QString();
         };

@@ -395,10 +395,13 @@ Monkey::Key Monkey::AnyKey() {
                                     {Qt::Key_Minus, "-", {}},
                                     {Qt::Key_Backspace, "Backspace", {}},
                                     {Qt::Key_Delete, "Delete", {}}};
+    // Undo and redo among the keys of editing, which do nothing else here.
     static constexpr Key edits[] = {{Qt::Key_Z, "Z", Qt::ControlModifier},
                                     {Qt::Key_V, "V", Qt::ControlModifier},
                                     {Qt::Key_X, "X", Qt::ControlModifier},
-                                    {Qt::Key_A, "A", Qt::ControlModifier}};
+                                    {Qt::Key_A, "A", Qt::ControlModifier},
+                                    {Qt::Key_Z, "Z", Qt::ControlModifier | Qt::ShiftModifier},
+                                    {Qt::Key_Y, "Y", Qt::ControlModifier}};
     static constexpr Row rows[] = {
         // Up or Down with the count's drift, now and then with modifiers.
         {25,

@@ -100,7 +100,7 @@ bool Differs(const Colouring& a, const Colouring& b, int n) {
 } // namespace
 
 WindowRules::WindowRules(TForm1& window, const RunWatch& runs, const Mouse& mouse)
-    : window_(window), runs_(runs), mouse_(mouse) {
+    : window_(window), runs_(runs), mouse_(mouse), undo_(window) {
     // After the window's own handler, which was connected as the window was built.
     connect(window.Button2, &QPushButton::clicked, this, [this] {
         if (refreshProblem_.empty()) {
@@ -136,6 +136,13 @@ std::string WindowRules::After() {
     }
     if (!refreshProblem_.empty()) {
         return refreshProblem_;
+    }
+    if (!undo_.Problem().empty()) {
+        return undo_.Problem();
+    }
+    // Every file dialog is cancelled: no file is ever named.
+    if (window_.windowTitle() != "Задача о раскраске карты") {
+        return "the title reads \"" + Text(window_.windowTitle()) + "\" with no file open";
     }
     if (const std::string problem = runs_.Problem(); !problem.empty()) {
         return problem;

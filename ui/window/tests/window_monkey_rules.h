@@ -3,6 +3,7 @@
 // The rules the window keeps whatever the input, checked after every step of a monkey sequence.
 
 #include "window_monkey.h"
+#include "window_monkey_history.h"
 
 #include <QObject>
 #include <string>
@@ -37,6 +38,7 @@ private:
     TForm1& window_;
     const RunWatch& runs_;
     const Mouse& mouse_;
+    UndoWatch undo_;
     int endedBefore_ = 0;
     std::string refreshProblem_;
     ResultChecks checks_;
