@@ -69,6 +69,10 @@ TEST_F(WindowPictureRoom, CtrlEnterOpensThePictureInAWindowOfItsOwnThatFollowsRu
     // Nothing of the designed window moved.
     EXPECT_EQ(Picture()->geometry(), box);
 
+    // Shown before the run, uncoloured.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ownWindow));
+    EXPECT_EQ(RegionFill(own->grab().toImage(), own->Placement(), 20).rgb(),
+              own->palette().color(QPalette::Base).rgb());
     // Ok with plain Enter, as always; its colours show in both pictures.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
