@@ -28,32 +28,17 @@ void SetCount(TForm1& window, int n) {
     window.repaint();
 }
 
-// The window's start-up as a user meets it: built, shown and painted once; then until the
-// picture has the built-in map's countries, which are worked out on a thread of their own.
-void StartUp(benchmark::State& state) {
-    for (auto _ : state) {
-        auto window = std::make_unique<TForm1>();
-        Form1 = window.get();
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            std::abort();
-        }
-        window->repaint();
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
-
-void StartUpUntilCountries(benchmark::State& state) {
+// The window's start-up as a user meets it: built, shown and painted once, and then, for the
+// second, until the picture has the built-in map's countries, which a thread of their own works
+// out meanwhile.
+void StartUpUntil(benchmark::State& state, bool countries) {
     for (auto _ : state) {
         auto window = std::make_unique<TForm1>();
         Form1 = window.get();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()) ||
-            !QTest::qWaitFor([&] { return !window->MapPicture1->CountriesPending(); })) {
+            (countries &&
+             !QTest::qWaitFor([&] { return !window->MapPicture1->CountriesPending(); }))) {
             std::abort();
         }
         window->repaint();
@@ -63,7 +48,8 @@ void StartUpUntilCountries(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartUpUntilCountries)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpUntil, Shown, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpUntil, Countries, true)->Unit(benchmark::kMillisecond);
 
 // Ok on the built-in map, from the click to "Готово!" painted.
 void OkOnBuiltInMap(benchmark::State& state) {

@@ -3,6 +3,7 @@
 
 #include "map_layout.h"
 #include "palette.h"
+#include "plane_geometry.h"
 
 #include <QFont>
 #include <QPainter>
@@ -68,22 +69,9 @@ QPolygonF Polyline(const std::vector<Point>& points, const MapScene::Placement& 
     return line;
 }
 
-struct Box {
-    double Left = std::numeric_limits<double>::infinity();
-    double Right = -std::numeric_limits<double>::infinity();
-    double Top = std::numeric_limits<double>::infinity();
-    double Bottom = -std::numeric_limits<double>::infinity();
-    void Add(Point p) {
-        Left = std::min(Left, p.X);
-        Right = std::max(Right, p.X);
-        Top = std::min(Top, p.Y);
-        Bottom = std::max(Bottom, p.Y);
-    }
-};
-
 // The box fitted into the size less the margin, one way stretched up to the stretch times the
 // other; zoomed about the middle and moved by pan.
-void Fit(MapScene::Placement& placement, const Box& box, QSizeF size, double margin, double stretch,
+void Fit(MapScene::Placement& placement, const Bounds& box, QSizeF size, double margin, double stretch,
          double zoom, QPointF pan) {
     const double room = std::numeric_limits<double>::infinity();
     const double width = std::max(size.width() - 2 * margin, 1.0);
@@ -191,7 +179,7 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
     const double room = std::min(size.width(), size.height());
     if (DrawsCountries()) {
         const CountryMap& map = *countries_.Map;
-        Box box;
+        Bounds box;
         for (const Ring& coast : map.Coasts) {
             for (const Point& p : coast) {
                 box.Add(p);
@@ -224,10 +212,7 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
                                         [](int s) { return s > 0; });
         return placement;
     }
-    Box box;
-    for (const Point& p : at_) {
-        box.Add(p);
-    }
+    const Bounds box = BoundsOf(at_);
     const double largest = LargestRadius * std::max(1.0, room / RoomForLargest);
     Fit(placement, box, size, largest + 3, Stretch, zoom, pan);
     for (int v = 1; v <= n; ++v) {

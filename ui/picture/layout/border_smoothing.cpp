@@ -258,10 +258,7 @@ private:
             int Index;
         };
         std::vector<Piece> pieces;
-        double left = 1e300;
-        double right = -1e300;
-        double top = 1e300;
-        double bottom = -1e300;
+        Bounds box;
         for (std::size_t s = 0; s < shaped_.size(); ++s) {
             const auto& line = shaped_[s];
             const std::size_t edges = stretches_[s].Closed ? line.size() : line.size() - 1;
@@ -269,20 +266,18 @@ private:
                 const Point a = line[i];
                 const Point b = line[(i + 1) % line.size()];
                 pieces.push_back({a, b, static_cast<int>(s), static_cast<int>(i)});
-                left = std::min({left, a.X, b.X});
-                right = std::max({right, a.X, b.X});
-                top = std::min({top, a.Y, b.Y});
-                bottom = std::max({bottom, a.Y, b.Y});
+                box.Add(a);
+                box.Add(b);
             }
         }
         // Pieces sorted into the cells of a grid, each compared with those sharing a cell.
         const int cells = std::max(1, static_cast<int>(std::sqrt(pieces.size() / 4.0)));
-        const double w = (right - left) / cells + 1e-12;
-        const double h = (bottom - top) / cells + 1e-12;
+        const double w = box.Width() / cells + 1e-12;
+        const double h = box.Height() / cells + 1e-12;
         std::vector<std::vector<int>> grid(static_cast<std::size_t>(cells) * cells);
         const auto cell = [&](double x, double y) {
-            return std::pair{std::clamp(static_cast<int>((x - left) / w), 0, cells - 1),
-                             std::clamp(static_cast<int>((y - top) / h), 0, cells - 1)};
+            return std::pair{std::clamp(static_cast<int>((x - box.Left) / w), 0, cells - 1),
+                             std::clamp(static_cast<int>((y - box.Top) / h), 0, cells - 1)};
         };
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const auto [x0, y0] = cell(std::min(pieces[i].A.X, pieces[i].B.X),
@@ -296,7 +291,7 @@ private:
             }
         }
         // Nearer than this counts as touching: a hair's breadth of the island's size.
-        const double hair = hairShare * std::max(right - left, bottom - top);
+        const double hair = hairShare * std::max(box.Width(), box.Height());
         std::vector<bool> bad(stretches_.size(), false);
         for (const auto& in : grid) {
             for (std::size_t i = 0; i < in.size(); ++i) {

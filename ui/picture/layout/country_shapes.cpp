@@ -5,6 +5,7 @@
 #include "island_countries.h"
 #include "line_crossings.h"
 #include "map_layout.h"
+#include "plane_geometry.h"
 #include "uncrowded_drawing.h"
 
 #include <algorithm>
@@ -124,51 +125,37 @@ void Move(Island& island, double dx, double dy) {
 
 // The islands in rows in the order of their first regions, the whole centred on the origin.
 void Arrange(std::vector<Island>& islands) {
-    struct Box {
-        double Left, Top, Width, Height;
-    };
-    std::vector<Box> boxes;
+    std::vector<Bounds> boxes;
     double area = 0;
     double widest = 0;
     for (const Island& island : islands) {
-        const auto [left, right] =
-            std::minmax_element(island.Land.Coast.begin(), island.Land.Coast.end(),
-                                [](Point a, Point b) { return a.X < b.X; });
-        const auto [top, bottom] =
-            std::minmax_element(island.Land.Coast.begin(), island.Land.Coast.end(),
-                                [](Point a, Point b) { return a.Y < b.Y; });
-        boxes.push_back({left->X, top->Y, right->X - left->X, bottom->Y - top->Y});
-        area += (boxes.back().Width + Strait) * (boxes.back().Height + Strait);
-        widest = std::max(widest, boxes.back().Width);
+        boxes.push_back(BoundsOf(island.Land.Coast));
+        area += (boxes.back().Width() + Strait) * (boxes.back().Height() + Strait);
+        widest = std::max(widest, boxes.back().Width());
     }
     const double rowWidth = std::max(widest, std::sqrt(RowsWide * area));
     double x = 0;
     double y = 0;
     double rowHeight = 0;
     for (std::size_t i = 0; i < islands.size(); ++i) {
-        if (x > 0 && x + boxes[i].Width > rowWidth) {
+        if (x > 0 && x + boxes[i].Width() > rowWidth) {
             x = 0;
             y += rowHeight + Strait;
             rowHeight = 0;
         }
         Move(islands[i], x - boxes[i].Left, y - boxes[i].Top);
-        x += boxes[i].Width + Strait;
-        rowHeight = std::max(rowHeight, boxes[i].Height);
+        x += boxes[i].Width() + Strait;
+        rowHeight = std::max(rowHeight, boxes[i].Height());
     }
-    double left = 1e300;
-    double right = -1e300;
-    double top = 1e300;
-    double bottom = -1e300;
+    Bounds all;
     for (const Island& island : islands) {
         for (const Point& p : island.Land.Coast) {
-            left = std::min(left, p.X);
-            right = std::max(right, p.X);
-            top = std::min(top, p.Y);
-            bottom = std::max(bottom, p.Y);
+            all.Add(p);
         }
     }
+    const Point middle = all.Middle();
     for (Island& island : islands) {
-        Move(island, -(left + right) / 2, -(top + bottom) / 2);
+        Move(island, -middle.X, -middle.Y);
     }
 }
 
@@ -181,19 +168,11 @@ void TurnToLeastBox(CountryMap& map) {
     const auto box = [&](double angle) {
         const double c = std::cos(angle);
         const double s = std::sin(angle);
-        double left = 1e300;
-        double right = -1e300;
-        double top = 1e300;
-        double bottom = -1e300;
+        Bounds turned;
         for (const Point& p : coast) {
-            const double x = p.X * c - p.Y * s;
-            const double y = p.X * s + p.Y * c;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+            turned.Add({p.X * c - p.Y * s, p.X * s + p.Y * c});
         }
-        return std::pair{right - left, bottom - top};
+        return std::pair{turned.Width(), turned.Height()};
     };
     double best = 0;
     double least = 1e300;

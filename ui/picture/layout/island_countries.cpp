@@ -139,23 +139,14 @@ private:
                 outside[t] = sea;
             }
         }
-        double left = 1e300;
-        double right = -1e300;
-        double top = 1e300;
-        double bottom = -1e300;
-        for (const Point& q : p_) {
-            left = std::min(left, q.X);
-            right = std::max(right, q.X);
-            top = std::min(top, q.Y);
-            bottom = std::max(bottom, q.Y);
-        }
+        const Bounds box = BoundsOf(p_);
         // On a crowded drawing, whose middle line is short, no finer than a grid so many across.
-        const double step =
-            std::max(OpenSeaStep * unit_, std::max(right - left, bottom - top) / OpenSeaMostAcross);
+        const double step = std::max(OpenSeaStep * unit_,
+                                     std::max(box.Width(), box.Height()) / OpenSeaMostAcross);
         const double clear = OpenSeaClearance * unit_;
         std::vector<Point> open;
-        for (double y = top + step / 2; y < bottom; y += step) {
-            for (double x = left + step / 2; x < right; x += step) {
+        for (double y = box.Top + step / 2; y < box.Bottom; y += step) {
+            for (double x = box.Left + step / 2; x < box.Right; x += step) {
                 const Point q{x, y};
                 const auto in = std::find_if(t_.begin(), t_.end(), [&](const Triangle& t) {
                     return Cross(p_[t[0]], p_[t[1]], q) > 0 && Cross(p_[t[1]], p_[t[2]], q) > 0 &&

@@ -4,9 +4,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 // The small pieces of plane geometry the countries are cut and checked with.
+
+// The box round points: empty, of negative size, until one is added.
+struct Bounds {
+    double Left = std::numeric_limits<double>::infinity();
+    double Right = -std::numeric_limits<double>::infinity();
+    double Top = std::numeric_limits<double>::infinity();
+    double Bottom = -std::numeric_limits<double>::infinity();
+
+    void Add(Point p) {
+        Left = std::min(Left, p.X);
+        Right = std::max(Right, p.X);
+        Top = std::min(Top, p.Y);
+        Bottom = std::max(Bottom, p.Y);
+    }
+    double Width() const { return Right - Left; }
+    double Height() const { return Bottom - Top; }
+    Point Middle() const { return {(Left + Right) / 2, (Top + Bottom) / 2}; }
+};
+
+template <typename Points> Bounds BoundsOf(const Points& points) {
+    Bounds bounds;
+    for (const Point& p : points) {
+        bounds.Add(p);
+    }
+    return bounds;
+}
 
 // Twice the signed area of the triangle o, a, b: positive when b lies left of the way from o
 // to a.

@@ -1,6 +1,8 @@
 // A constrained Delaunay triangulation: points inserted with flips, then the lines forced in.
 #include "plane_triangulation.h"
 
+#include "plane_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -312,18 +314,9 @@ std::optional<std::vector<Triangle>> TriangulateEnclosed(const std::vector<Point
     if (points.empty()) {
         return std::vector<Triangle>{};
     }
-    double left = points[0].X;
-    double right = left;
-    double top = points[0].Y;
-    double bottom = top;
-    for (const Point& p : points) {
-        left = std::min(left, p.X);
-        right = std::max(right, p.X);
-        top = std::min(top, p.Y);
-        bottom = std::max(bottom, p.Y);
-    }
-    const double size = std::max(right - left, bottom - top) + 1;
-    const Point centre{(left + right) / 2, (top + bottom) / 2};
+    const Bounds bounds = BoundsOf(points);
+    const double size = std::max(bounds.Width(), bounds.Height()) + 1;
+    const Point centre = bounds.Middle();
     std::vector<Point> all = points;
     const int far = static_cast<int>(all.size());
     all.push_back({centre.X - 40 * size, centre.Y - 30 * size});

@@ -41,21 +41,12 @@ Positions Uncrowded(const Positions& at, const std::vector<Line>& lines,
     const int n = static_cast<int>(at.size());
     Positions p = at;
     if (n >= 3) {
-        double left = p[0].X;
-        double right = left;
-        double top = p[0].Y;
-        double bottom = top;
-        for (const Point& q : p) {
-            left = std::min(left, q.X);
-            right = std::max(right, q.X);
-            top = std::min(top, q.Y);
-            bottom = std::max(bottom, q.Y);
-        }
+        const Bounds box = BoundsOf(p);
         // Crowded: nearer than a share of the spacing the regions would have if they shared the
         // drawing's box evenly.
         const double spacing =
-            CrowdedShare * std::max(std::sqrt((right - left) * (bottom - top) / n),
-                                    std::max(right - left, bottom - top) / n);
+            CrowdedShare * std::max(std::sqrt(box.Width() * box.Height() / n),
+                                    std::max(box.Width(), box.Height()) / n);
         std::vector<Point> push(n);
         std::vector<double> room(n);
         double caution = 1;

@@ -4,6 +4,7 @@
 
 #include "country_shapes.h"
 #include "palette.h"
+#include "plane_geometry.h"
 #include "planar_maps.h"
 
 #include <QFont>
@@ -41,22 +42,16 @@ void Paint(const PlanarMap& map, const CountryMap& countries, const std::vector<
     constexpr int Width = 1400;
     constexpr int Height = 800;
     constexpr double Margin = 20;
-    double left = 1e300;
-    double right = -1e300;
-    double top = 1e300;
-    double bottom = -1e300;
+    Bounds box;
     for (const Ring& coast : countries.Coasts) {
         for (const Point& p : coast) {
-            left = std::min(left, p.X);
-            right = std::max(right, p.X);
-            top = std::min(top, p.Y);
-            bottom = std::max(bottom, p.Y);
+            box.Add(p);
         }
     }
     const double scale =
-        std::min((Width - 2 * Margin) / (right - left), (Height - 2 * Margin) / (bottom - top));
-    const QPointF shift(Width / 2.0 - scale * (left + right) / 2,
-                        Height / 2.0 - scale * (top + bottom) / 2);
+        std::min((Width - 2 * Margin) / box.Width(), (Height - 2 * Margin) / box.Height());
+    const QPointF shift(Width / 2.0 - scale * box.Middle().X,
+                        Height / 2.0 - scale * box.Middle().Y);
     QImage image(Width, Height, QImage::Format_ARGB32);
     image.fill(SeaColour);
     QPainter painter(&image);
