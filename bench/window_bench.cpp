@@ -33,12 +33,29 @@ void SetCount(TForm1& window, int n) {
     window.repaint();
 }
 
-// From nothing to the window shown with the built-in map and painted, and what start-up leaves
-// to the event loop done, the start of the fewest colours' work among it: what a user waits for
-// before the first click.
-void StartUp(benchmark::State& state) {
+// What start-up is timed until: the window shown with the built-in map and painted, and what
+// start-up leaves to the event loop done; then also the picture's countries, or the fewest
+// colours proven beside the search's count, each worked out on a thread of its own meanwhile.
+enum class Until { Shown, Countries, FewestColours };
+
+void StartUpUntil(benchmark::State& state, Until until) {
     for (auto _ : state) {
         auto window = OpenWindow();
+        const auto* fewest = window->findChild<QLabel*>("Label4");
+        const bool done = QTest::qWaitFor([&] {
+            switch (until) {
+            case Until::Shown:
+                return true;
+            case Until::Countries:
+                return !window->MapPicture1->CountriesPending();
+            case Until::FewestColours:
+                return fewest->text() == "Наименьшее число цветов: 4";
+            }
+            return true;
+        });
+        if (!done) {
+            state.SkipWithError("start-up did not end within five seconds");
+        }
         window->repaint();
         QCoreApplication::processEvents();
         state.PauseTiming();
@@ -47,31 +64,9 @@ void StartUp(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
-
-// The same until the fewest colours of the built-in map, proven, are painted beside the search's
-// count.
-void StartUpUntilTheFewestColours(benchmark::State& state) {
-    for (auto _ : state) {
-        auto window = OpenWindow();
-        const auto* label = window->findChild<QLabel*>("Label4");
-        // Woken by the news of the fewest colours as it comes, or by the timer past a second.
-        QDeadlineTimer deadline(1000);
-        QTimer::singleShot(1000, window.get(), [] {});
-        while (label->text() != "Наименьшее число цветов: 4" && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        if (deadline.hasExpired()) {
-            state.SkipWithError("the fewest colours did not show within a second");
-        }
-        window->repaint();
-        state.PauseTiming();
-        window.reset();
-        Form1 = nullptr;
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(StartUpUntilTheFewestColours)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpUntil, Shown, Until::Shown)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpUntil, Countries, Until::Countries)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpUntil, FewestColours, Until::FewestColours)->Unit(benchmark::kMillisecond);
 
 // Ok on the built-in map, from the click to "Готово!" painted.
 void OkOnBuiltInMap(benchmark::State& state) {

@@ -1,16 +1,21 @@
+// The map's picture: over the result grid, or in a window of its own as a view of it.
 #include "map_picture.h"
 
+#include "country_worker.h"
 #include "picture_export.h"
+#include "picture_window.h"
 #include "prompts.h"
 #include "string_grid.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -21,6 +26,9 @@ namespace {
 constexpr double MaxZoom = 16;
 constexpr double ZoomStep = 1.25;
 constexpr double KeyPanStep = 40;
+// A paint waits this long from a map's change for its countries, so that a map whose countries
+// come quickly never shows as discs first; the first paint of all does not wait.
+constexpr int CountriesWaitMilliseconds = 60;
 
 // A screen reader meets the picture as a graphic.
 QAccessibleInterface* AccessiblePicture(const QString& key, QObject* object) {
@@ -34,9 +42,34 @@ QString ColourText(int colour) {
     return colour > 0 ? "цвет " + QString::number(colour) : QString("без цвета");
 }
 
+bool SameLines(const std::vector<MapScene::SceneLine>& a,
+               const std::vector<MapScene::SceneLine>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](auto x, auto y) {
+        return x.A == y.A && x.B == y.B && x.Counts == y.Counts;
+    });
+}
+
 } // namespace
 
 MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
+    worker_ = new CountryWorker(this);
+    connect(worker_, &CountryWorker::Drawn, this, &MapPicture::CountriesDrawn);
+    openWindow_ = new QAction("Открыть рисунок в отдельном окне", this);
+    openWindow_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    openWindow_->setShortcutContext(Qt::WindowShortcut);
+    connect(openWindow_, &QAction::triggered, this, &MapPicture::OpenWindow);
+    SetUp();
+}
+
+MapPicture::MapPicture(MapPicture& shown, QWidget* parent) : QWidget(parent), source_(&shown) {
+    connect(&shown, &MapPicture::SceneChanged, this, &MapPicture::OnSceneChanged);
+    SetUp();
+}
+
+MapPicture::~MapPicture() = default;
+
+void MapPicture::SetUp() {
     static const bool accessible = [] {
         QAccessible::installFactory(&AccessiblePicture);
         return true;
@@ -45,7 +78,11 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName("Рисунок карты");
-    setAccessibleDescription(DescribeScene(scene_));
+    setAccessibleDescription(DescribeScene(Scene()));
+}
+
+const MapScene& MapPicture::Scene() const {
+    return Source().scene_;
 }
 
 void MapPicture::Cover(StringGrid* results) {
@@ -56,6 +93,7 @@ void MapPicture::Cover(StringGrid* results) {
                                          results->horizontalScrollBar()}) {
         watched->installEventFilter(this);
     }
+    results->window()->addAction(openWindow_);
     PlaceOverGrid();
     show();
     raise();
@@ -92,11 +130,26 @@ void MapPicture::PlaceOverGrid() {
 }
 
 void MapPicture::ShowMap(const std::vector<std::vector<int>>& adjacency) {
-    if (scene_.SetMap(adjacency)) {
-        Fit();
-        setAccessibleDescription(DescribeScene(scene_));
+    const MapScene::MapChange change = scene_.SetMap(adjacency);
+    if (change.Moved) {
+        worker_->Draw(scene_.Regions(), scene_.LayoutLines(), scene_.Layout());
+        asked_.start();
+    }
+    if (change.Changed) {
+        Changed(change.Moved ? Change::Layout : Change::Look);
     }
     Recolour();
+}
+
+void MapPicture::CountriesDrawn(int) {
+    scene_.SetCountries(worker_->Latest());
+    if (scene_.DrawsCountries()) {
+        Changed(Change::Layout);
+    }
+}
+
+bool MapPicture::CountriesPending() const {
+    return !Source().worker_->Answered();
 }
 
 void MapPicture::ShowColours(const std::vector<int>& colours) {
@@ -106,11 +159,10 @@ void MapPicture::ShowColours(const std::vector<int>& colours) {
     for (std::size_t v = 1; v < colours.size(); ++v) {
         given_[v] = colours[v];
     }
+    colouredRegions_ = scene_.Regions();
+    colouredLines_ = scene_.Lines();
     // A run's colours are what was asked for, even while the fewest colours showed.
-    if (showFewest_) {
-        showFewest_ = false;
-        RepaintDiscs();
-    }
+    showFewest_ = false;
     Recolour();
 }
 
@@ -122,17 +174,24 @@ void MapPicture::ClearColours() {
 void MapPicture::Recolour() {
     const std::vector<int>& shown = showFewest_ ? fewest_ : given_;
     std::vector<int> colours(scene_.Regions() + 1, 0);
+    bool any = false;
     for (int v = 1; v <= scene_.Regions() && v < static_cast<int>(shown.size()); ++v) {
         colours[v] = shown[v];
+        any = any || shown[v] != 0;
     }
-    bool same = true;
+    // The fewest colours are always those of the map shown.
+    const bool stale =
+        !showFewest_ && any &&
+        (colouredRegions_ != scene_.Regions() || !SameLines(colouredLines_, scene_.Lines()));
+    std::vector<int> ringed = showFewest_ ? marked_ : std::vector<int>();
+    bool same = stale == scene_.Stale() && ringed == scene_.Ringed();
     for (int v = 1; v <= scene_.Regions() && same; ++v) {
         same = colours[v] == scene_.Colour(v);
     }
     if (!same) {
-        scene_.SetColours(std::move(colours));
-        paintedValid_ = false;
-        update();
+        scene_.SetColours(std::move(colours), stale);
+        scene_.SetRinged(std::move(ringed));
+        Changed(Change::Colours);
     }
 }
 
@@ -140,97 +199,126 @@ void MapPicture::ShowFewestColours(const std::vector<int>& colours,
                                    const std::vector<int>& marked) {
     fewest_ = colours;
     marked_ = marked;
-    if (showFewest_) {
-        Recolour();
-        RepaintDiscs();
-    }
+    Recolour();
 }
 
 void MapPicture::ClearFewestColours() {
     fewest_.clear();
     marked_.clear();
-    if (showFewest_) {
-        showFewest_ = false;
-        Recolour();
-        RepaintDiscs();
+    showFewest_ = false;
+    Recolour();
+}
+
+void MapPicture::ShowFewest(bool shown) {
+    MapPicture& source = Source();
+    source.showFewest_ = shown && !source.fewest_.empty();
+    source.Recolour();
+}
+
+void MapPicture::Changed(Change change) {
+    OnSceneChanged(change);
+    emit SceneChanged(change);
+}
+
+void MapPicture::OnSceneChanged(Change change) {
+    setAccessibleDescription(DescribeScene(Scene()) +
+                             (ShowsFewestColours() ? "; раскраска наименьшим числом цветов" : ""));
+    switch (change) {
+    case Change::Layout:
+        Fit();
+        break;
+    case Change::Look:
+        Invalidate();
+        break;
+    case Change::Colours:
+        paintedValid_ = false;
+        update();
+        break;
     }
 }
 
-void MapPicture::AddFewestColoursAction(QMenu& menu) {
-    if (fewest_.empty()) {
-        return;
-    }
-    menu.addSeparator();
-    menu.addAction(showFewest_ ? "Показать результат поиска"
-                               : "Показать раскраску наименьшим числом цветов",
-                   this, [this] {
-                       showFewest_ = !showFewest_;
-                       Recolour();
-                       RepaintDiscs();
-                   });
+void MapPicture::DrawCountries(bool countries) {
+    MapPicture& source = Source();
+    source.scene_.PreferCountries(countries);
+    source.Changed(Change::Layout);
 }
 
-void MapPicture::PaintMarks(QPainter& painter, const MapScene::Placement& placement) const {
-    if (!showFewest_) {
-        return;
-    }
-    const double width = std::max(2.0, placement.Radius / 4);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Text), width));
-    painter.setBrush(Qt::NoBrush);
-    for (const int v : marked_) {
-        if (v >= 1 && v <= scene_.Regions()) {
-            const double r = placement.Radius + width;
-            painter.drawEllipse(placement.Centres[v], r, r);
-        }
-    }
+void MapPicture::SetMapFile(const QString& path) {
+    mapFile_ = path;
 }
 
 MapScene::Placement MapPicture::Placement() const {
-    return scene_.Place(size(), zoom_, pan_);
+    return Scene().Place(size(), zoom_, pan_);
 }
 
 void MapPicture::Render(QPainter& painter, QSize size, bool asShown) const {
-    const MapScene::Placement placement = asShown ? Placement() : scene_.Place(size, 1, QPointF());
-    painter.fillRect(QRect(QPoint(), size), palette().color(QPalette::Base));
-    scene_.PaintLines(painter, placement);
-    scene_.PaintDiscs(painter, placement, font(), palette().color(QPalette::Base));
-    PaintMarks(painter, placement);
-}
-
-void MapPicture::RepaintDiscs() {
-    paintedValid_ = false;
-    update();
+    const MapScene::Placement placement = asShown ? Placement() : Scene().Place(size, 1, QPointF());
+    Scene().Paint(painter, placement, font(), palette().color(QPalette::Base));
 }
 
 void MapPicture::Invalidate() {
-    linesValid_ = false;
+    layersValid_ = false;
     paintedValid_ = false;
     update();
 }
 
 void MapPicture::paintEvent(QPaintEvent*) {
-    // The lines change only with the view; the discs also with the colours, which a run changes.
+    MapPicture& source = Source();
+    if (CountriesPending() && source.asked_.isValid()) {
+        const qint64 waited = source.asked_.elapsed();
+        if (waited < CountriesWaitMilliseconds) {
+            const int left = static_cast<int>(CountriesWaitMilliseconds - waited);
+            if (painted_.isNull()) {
+                // Nothing shown yet, as at start-up: the window shows at once, the picture's
+                // ground only until the countries come, or discs once the wait is over.
+                QPainter painter(this);
+                painter.fillRect(rect(), palette().color(QPalette::Base));
+                QTimer::singleShot(left, this, qOverload<>(&QWidget::update));
+                return;
+            }
+            source.worker_->Wait(left);
+        }
+    }
+    // The layers change only with the view; the whole picture also with the colours, which a run
+    // changes.
     const double ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (lines_.size() != pixels || painted_.size() != pixels) {
-        linesValid_ = false;
+    if (under_.size() != pixels || painted_.size() != pixels) {
+        layersValid_ = false;
     }
-    if (!linesValid_ || !paintedValid_) {
-        const MapScene::Placement placement = Placement();
-        if (!linesValid_) {
-            lines_ = QPixmap(pixels);
-            lines_.setDevicePixelRatio(ratio);
-            lines_.fill(palette().color(QPalette::Base));
-            QPainter painter(&lines_);
-            scene_.PaintLines(painter, placement);
-            linesValid_ = true;
+    const MapScene& scene = Scene();
+    if (!layersValid_ || !paintedValid_) {
+        const QColor plain = palette().color(QPalette::Base);
+        if (!layersValid_) {
+            placed_ = Placement();
+            under_ = QPixmap(pixels);
+            under_.setDevicePixelRatio(ratio);
+            QPainter under(&under_);
+            scene.PaintUnder(under, placed_, plain);
+            under.end();
+            over_ = QPixmap();
+            // Only as large as the land, which is all it draws on.
+            const QRect land = placed_.Land.toAlignedRect() & rect();
+            if (placed_.Countries && !land.isEmpty()) {
+                over_ = QPixmap((QSizeF(land.size()) * ratio).toSize());
+                over_.setDevicePixelRatio(ratio);
+                over_.fill(Qt::transparent);
+                QPainter over(&over_);
+                over.translate(-land.topLeft());
+                scene.PaintOver(over, placed_, font());
+                overAt_ = land.topLeft();
+            }
+            layersValid_ = true;
         }
-        painted_ = lines_.copy();
+        painted_ = under_.copy();
         painted_.setDevicePixelRatio(ratio);
         QPainter painter(&painted_);
-        scene_.PaintDiscs(painter, placement, font(), palette().color(QPalette::Base));
-        PaintMarks(painter, placement);
+        scene.PaintColours(painter, placed_, font(), plain);
+        if (!over_.isNull()) {
+            painter.drawPixmap(overAt_, over_);
+        }
+        scene.PaintStale(painter, placed_, font());
+        scene.PaintRings(painter, placed_);
         paintedValid_ = true;
     }
     QPainter painter(this);
@@ -259,6 +347,19 @@ void MapPicture::Fit() {
     Invalidate();
 }
 
+void MapPicture::ShowViewOf(const MapPicture& other) {
+    const MapScene::Placement there = other.Placement();
+    const QPointF middle =
+        there.MapMiddle + QPointF((other.width() / 2.0 - there.Middle.x()) / there.ScaleX,
+                                  (other.height() / 2.0 - there.Middle.y()) / there.ScaleY);
+    zoom_ = other.zoom_;
+    pan_ = QPointF();
+    const MapScene::Placement here = Placement();
+    MoveBy(QPointF(-(middle.x() - here.MapMiddle.x()) * here.ScaleX,
+                   -(middle.y() - here.MapMiddle.y()) * here.ScaleY));
+    Invalidate();
+}
+
 void MapPicture::ZoomAt(double factor, QPointF at) {
     const double zoom = std::clamp(zoom_ * factor, 1.0, MaxZoom);
     if (zoom == zoom_) {
@@ -284,29 +385,16 @@ void MapPicture::MoveBy(QPointF by) {
     }
 }
 
-int MapPicture::RegionAt(QPointF at) const {
-    const MapScene::Placement placement = Placement();
-    int found = 0;
-    double best = placement.Radius + 1;
-    for (int v = 1; v <= scene_.Regions(); ++v) {
-        const QPointF d = placement.Centres[v] - at;
-        const double distance = std::hypot(d.x(), d.y());
-        if (distance <= best) {
-            best = distance;
-            found = v;
-        }
-    }
-    return found;
-}
-
 bool MapPicture::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (const int region = RegionAt(help->pos())) {
-            QToolTip::showText(help->globalPos(),
-                               "Вершина " + QString::number(region) + ": " +
-                                   ColourText(scene_.Colour(region)),
-                               this);
+        if (const int region = Scene().RegionAt(Placement(), help->pos())) {
+            QString text =
+                "Вершина " + QString::number(region) + ": " + ColourText(Scene().Colour(region));
+            if (Scene().Stale() && Scene().Colour(region) != 0) {
+                text += " (раскраска прежней карты)";
+            }
+            QToolTip::showText(help->globalPos(), text, this);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -400,18 +488,53 @@ void MapPicture::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setLayoutDirection(Qt::LeftToRight);
-    menu->addAction("Сохранить рисунок как PNG...", this, [this] { Save("png"); });
-    menu->addAction("Сохранить рисунок как SVG...", this, [this] { Save("svg"); });
-    AddFewestColoursAction(*menu);
+    FillContextMenu(*menu);
     menu->popup(event->globalPos());
     event->accept();
 }
 
+void MapPicture::FillContextMenu(QMenu& menu) {
+    menu.addAction("Сохранить рисунок как PNG...", this, [this] { Save("png"); });
+    menu.addAction("Сохранить рисунок как SVG...", this, [this] { Save("svg"); });
+    menu.addSeparator();
+    const MapScene& scene = Scene();
+    const bool countries = scene.DrawsCountries();
+    QAction* drawn = menu.addAction(countries ? "Рисовать кружки и линии" : "Рисовать страны", this,
+                                    [this, countries] { DrawCountries(!countries); });
+    // A map whose lines cross has no countries to draw.
+    drawn->setEnabled(countries || !scene.CountriesKnown() || scene.HasCountries());
+    if (source_ == nullptr) {
+        menu.addAction(openWindow_);
+    }
+    if (!Source().fewest_.empty()) {
+        menu.addSeparator();
+        const bool fewest = ShowsFewestColours();
+        menu.addAction(fewest ? "Показать результат поиска"
+                              : "Показать раскраску наименьшим числом цветов",
+                       this, [this, fewest] { ShowFewest(!fewest); });
+    }
+}
+
+MapPicture* MapPicture::WindowPicture() const {
+    return window_ != nullptr && window_->isVisible() ? window_->Picture() : nullptr;
+}
+
+void MapPicture::OpenWindow() {
+    if (window_ == nullptr) {
+        window_ = new PictureWindow(*this, this);
+    }
+    window_->Open(size());
+    window_->Picture()->ShowViewOf(*this);
+}
+
 void MapPicture::Save(const QString& format) {
-    const QString suggested = lastSaved_.isEmpty()
-                                  ? "карта." + format
-                                  : QFileInfo(lastSaved_).path() + "/" +
-                                        QFileInfo(lastSaved_).completeBaseName() + "." + format;
+    // Beside the map's file under its name, or where the last picture went.
+    MapPicture& source = Source();
+    const QString like = !source.mapFile_.isEmpty() ? source.mapFile_ : source.lastSaved_;
+    const QString suggested =
+        like.isEmpty()
+            ? "карта." + format
+            : QFileInfo(like).path() + "/" + QFileInfo(like).completeBaseName() + "." + format;
     const QString path = UserPrompts.ChooseToSave(
         this, "Сохранить рисунок карты", suggested,
         format == "svg" ? "Рисунки SVG (*.svg)" : "Рисунки PNG (*.png)", format);
@@ -423,7 +546,7 @@ void MapPicture::Save(const QString& format) {
         [this](QPainter& painter, QSize size) { Render(painter, size, false); }};
     QString failure;
     if (SavePicture(this, picture, path, format, failure)) {
-        lastSaved_ = path;
+        source.lastSaved_ = path;
     } else if (!failure.isEmpty()) {
         UserPrompts.ShowError(this, failure);
     }

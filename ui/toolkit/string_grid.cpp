@@ -136,7 +136,7 @@ QRect StringGrid::CellRect(int ACol, int ARow) const {
     return {left, top, width, height};
 }
 
-void StringGrid::SetCellColour(std::function<QColor(int ACol, int ARow)> colour) {
+void StringGrid::SetCellColour(std::function<QBrush(int ACol, int ARow)> colour) {
     model_->SetCellColour(std::move(colour));
 }
 

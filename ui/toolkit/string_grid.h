@@ -2,7 +2,7 @@
 
 #include "readable_grid.h"
 
-#include <QColor>
+#include <QBrush>
 #include <QTableView>
 #include <functional>
 
@@ -60,8 +60,9 @@ public:
     // last column or row.
     QPoint CellAt(QPoint gridPos) const override;
 
-    // Background of data cells, asked at paint time; an invalid colour means the default.
-    void SetCellColour(std::function<QColor(int ACol, int ARow)> colour);
+    // Background of data cells, asked at paint time: a colour or a brush; an invalid colour or no
+    // brush means the default.
+    void SetCellColour(std::function<QBrush(int ACol, int ARow)> colour);
 
     // A locked grid ignores the mouse on its cells and headers, the wheel and the navigation
     // keys, and raises nothing; its scroll bars still work.

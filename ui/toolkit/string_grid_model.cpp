@@ -77,8 +77,10 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
         return cells_.Get(col, row);
     }
     if (role == Qt::BackgroundRole && colour_) {
-        const QColor colour = colour_(col, row);
-        return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
+        const QBrush brush = colour_(col, row);
+        const bool plain = brush.style() == Qt::NoBrush ||
+                           (brush.style() == Qt::SolidPattern && !brush.color().isValid());
+        return plain ? QVariant() : QVariant(brush);
     }
     return {};
 }

@@ -3,7 +3,7 @@
 #include "grid_cells.h"
 
 #include <QAbstractTableModel>
-#include <QColor>
+#include <QBrush>
 #include <functional>
 
 // The table model behind a string grid. Grid cell (c, r) with c, r >= 1 is model index
@@ -13,8 +13,8 @@ class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // An invalid colour leaves the cell's default background.
-    using CellColour = std::function<QColor(int ACol, int ARow)>;
+    // A colour or a brush; an invalid colour or no brush leaves the cell's default background.
+    using CellColour = std::function<QBrush(int ACol, int ARow)>;
 
     explicit StringGridModel(QObject* parent = nullptr);
 

@@ -87,8 +87,8 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     setupUi(this);
     StringGrid1->SetCellColour(&AdjacencyCellColour);
     StringGrid2->SetCellColour([this](int ACol, int ARow) {
-        return ARow == 1 && ACol >= 1 ? ColourNumberFill(StringGrid2->Cells(ACol, 1).toInt())
-                                      : QColor();
+        return ARow == 1 && ACol >= 1 ? ColourNumberBrush(StringGrid2->Cells(ACol, 1).toInt())
+                                      : QBrush();
     });
     DesignedTitle = windowTitle();
     Button3->setShortcut(QKeySequence::Open);
@@ -442,6 +442,7 @@ bool TForm1::SaveMap(const std::string& path) {
 
 void TForm1::ShowFileInTitle(const std::string& path) {
     CurrentFile = path;
+    MapPicture1->SetMapFile(CurrentFileForDialogs());
     ShowTitle();
 }
 

@@ -2,9 +2,14 @@
 
 #include <graphviz/gvc.h>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
+
+// Graphviz keeps the state of a layout in globals of its own: one layout at a time, whichever
+// thread asks.
+std::mutex GraphvizMutex;
 
 struct ContextDeleter {
     void operator()(GVC_t* context) const { gvFreeContext(context); }
@@ -38,6 +43,7 @@ constexpr double PointsPerInch = 72.0;
 
 Positions StressLayout(int regions, const std::vector<Line>& lines,
                        const std::optional<Positions>& start, const std::vector<bool>& pinned) {
+    const std::lock_guard lock(GraphvizMutex);
     GVC_t* context = Context();
     const std::unique_ptr<Agraph_t, GraphDeleter> graph(agopen(Text("map"), Agundirected, nullptr));
     Agraph_t* g = graph.get();

@@ -9,8 +9,11 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
+
+constexpr int LeastFillPixels = 12;
 
 double Distance(QPointF a, QPointF b) {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
@@ -42,6 +45,45 @@ int Darkest(const QImage& shot, QPointF at) {
 
 } // namespace
 
+void PictureFixture::SetUp() {
+    WindowFixture::SetUp();
+    WaitForCountries();
+    ASSERT_TRUE(Picture()->Placement().Countries);
+}
+
+void PictureFixture::WaitForCountries(const MapPicture* picture) {
+    const MapPicture* shown = picture != nullptr ? picture : Picture();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->CountriesPending(); }, 20000));
+    QApplication::processEvents();
+}
+
+void PictureFixture::DrawMap(int n, const std::vector<std::pair<int, int>>& marks) {
+    WindowFixture::DrawMap(n, marks);
+    WaitForCountries();
+}
+
+void PictureFixture::Refresh() {
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    WaitForCountries();
+}
+
+bool PictureFixture::ChooseFromMenu(const QString& item, MapPicture* picture) {
+    QMenu* menu = OpenContextMenu(picture);
+    if (menu == nullptr) {
+        return false;
+    }
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = actions.size() - 1; i >= 0; --i) {
+        if (actions[i]->text() == item && actions[i]->isEnabled()) {
+            Choose(menu, static_cast<int>(i));
+            QApplication::processEvents();
+            return true;
+        }
+    }
+    menu->close();
+    return false;
+}
+
 void PictureFixture::RunToTheEnd() {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     if (window->RunProgress1->isVisible()) {
@@ -63,6 +105,39 @@ QColor PictureFixture::DiscFill(const QImage& shot, const MapScene::Placement& p
     const double ratio = shot.devicePixelRatio();
     return shot.pixelColor(static_cast<int>(std::round(at.x() * ratio)),
                            static_cast<int>(std::round(at.y() * ratio)));
+}
+
+QColor PictureFixture::RegionFill(const QImage& shot, const MapScene::Placement& placement,
+                                  int region) const {
+    if (!placement.Countries) {
+        return DiscFill(shot, placement, region);
+    }
+    // The number's pixels are few and of many shades of grey: the fill is the colour most seen.
+    const QPainterPath& country = placement.Paths[region];
+    const double ratio = shot.devicePixelRatio();
+    std::map<QRgb, int> seen;
+    const QRect box = country.boundingRect().toAlignedRect();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPointF at(x + 0.5, y + 0.5);
+            bool inside = true;
+            for (const QPointF d : {QPointF(0, 0), QPointF(2.5, 0), QPointF(-2.5, 0),
+                                    QPointF(0, 2.5), QPointF(0, -2.5)}) {
+                inside = inside && country.contains(at + d);
+            }
+            const QPoint pixel = (at * ratio).toPoint();
+            if (inside && shot.valid(pixel)) {
+                ++seen[shot.pixel(pixel)];
+            }
+        }
+    }
+    if (seen.empty()) {
+        return {};
+    }
+    const auto most = std::max_element(seen.begin(), seen.end(),
+                                       [](auto a, auto b) { return a.second < b.second; });
+    // A sliver of a country has too few pixels inside for its fill to outnumber its edges'.
+    return most->second >= LeastFillPixels ? QColor::fromRgba(most->first) : QColor();
 }
 
 PictureFixture::Drawn PictureFixture::Expected(int a, int b) {
@@ -126,28 +201,41 @@ PictureFixture::Drawn PictureFixture::Joins(const QImage& shot,
 
 bool PictureFixture::Ringed(const QImage& shot, const MapScene::Placement& placement,
                             int region) const {
-    // Half a ring's width beyond the edge, where no disc and few lines are.
-    const double reach = placement.Radius + std::max(2.0, placement.Radius / 4);
-    for (int step = 0; step < 24; ++step) {
-        const double angle = step * 2 * M_PI / 24;
-        const QPointF at =
-            placement.Centres[region] + reach * QPointF(std::cos(angle), std::sin(angle));
-        if (Darkest(shot, at) >= 100) {
-            return false;
+    constexpr int Samples = 48;
+    int dark = 0;
+    for (int step = 0; step < Samples; ++step) {
+        QPointF at;
+        if (placement.Countries) {
+            // A pixel and a half inside the outline, towards the number: within a ring's band, and
+            // clear of a ringed neighbour's band beyond the border.
+            const QPointF edge = placement.Paths[region].pointAtPercent((step + 0.5) / Samples);
+            const QPointF in = placement.Centres[region] - edge;
+            const double length = std::hypot(in.x(), in.y());
+            at = length > 0 ? edge + in * (1.5 / length) : edge;
+        } else {
+            // Half a ring's width beyond the edge, where no disc and few lines are.
+            const double reach = placement.Radius + std::max(2.0, placement.Radius / 4);
+            const double angle = step * 2 * M_PI / Samples;
+            at = placement.Centres[region] + reach * QPointF(std::cos(angle), std::sin(angle));
         }
+        // Darker than any border, coast or line.
+        dark += Darkest(shot, at) < 45;
     }
-    return true;
+    return dark >= 0.8 * Samples;
 }
 
-QMenu* PictureFixture::OpenContextMenu() {
-    const QPoint at = Picture()->mapTo(window.get(), Picture()->rect().center());
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+QMenu* PictureFixture::OpenContextMenu(MapPicture* picture) {
+    MapPicture* shown = picture != nullptr ? picture : Picture();
+    QWidget* top = shown->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {},
+                      shown->mapTo(top, shown->rect().center()));
     QMenu* menu = nullptr;
-    (void)QTest::qWaitFor([&] {
+    return QTest::qWaitFor([&] {
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         return menu != nullptr && menu->isVisible();
-    });
-    return menu;
+    })
+               ? menu
+               : nullptr;
 }
 
 void PictureFixture::Choose(QMenu* menu, int item) {

@@ -79,27 +79,39 @@ protected:
     }
 };
 
-// Regions 1 to 4 all border each other, and 5 borders 1 only.
+// Regions 1 to 4 all border each other, and 5 borders 1 only: as countries and as discs.
 TEST_F(WindowPictureFewest, RingsTheRegionsThatBorderEachOther) {
     DrawMap(5, {{2, 1}, {3, 1}, {4, 1}, {3, 2}, {4, 2}, {4, 3}, {5, 1}});
     RunToTheEnd();
     WaitForTheFewest(4);
     const std::vector<int> searched = RowColours();
-    EXPECT_EQ(MenuItems(ShowFewest), (QStringList{"Сохранить рисунок как PNG...",
-                                                  "Сохранить рисунок как SVG...", "", ShowFewest}));
-    ASSERT_TRUE(Picture()->ShowsFewestColours());
-    EXPECT_EQ(ProperColourCount(SceneColours()), 4);
-    const QImage shot = Shot();
-    for (int v = 1; v <= 4; ++v) {
-        EXPECT_TRUE(Ringed(shot, Picture()->Placement(), v)) << "region " << v;
-    }
-    EXPECT_FALSE(Ringed(shot, Picture()->Placement(), 5));
+    for (const bool countries : {true, false}) {
+        SCOPED_TRACE(countries ? "countries" : "discs");
+        if (!countries) {
+            ASSERT_TRUE(ChooseFromMenu("Рисовать кружки и линии"));
+        }
+        ASSERT_EQ(Picture()->Placement().Countries, countries);
+        EXPECT_EQ(MenuItems(ShowFewest),
+                  (QStringList{"Сохранить рисунок как PNG...", "Сохранить рисунок как SVG...", "",
+                               countries ? "Рисовать кружки и линии" : "Рисовать страны",
+                               "Открыть рисунок в отдельном окне", "", ShowFewest}));
+        ASSERT_TRUE(Picture()->ShowsFewestColours());
+        EXPECT_EQ(ProperColourCount(SceneColours()), 4);
+        EXPECT_TRUE(Picture()->accessibleDescription().endsWith(
+            "обведены вершины: 1, 2, 3, 4; раскраска наименьшим числом цветов"))
+            << Picture()->accessibleDescription().toStdString();
+        const QImage shot = Shot();
+        for (int v = 1; v <= 4; ++v) {
+            EXPECT_TRUE(Ringed(shot, Picture()->Placement(), v)) << "region " << v;
+        }
+        EXPECT_FALSE(Ringed(shot, Picture()->Placement(), 5));
 
-    EXPECT_EQ(MenuItems(ShowSearched).last(), ShowSearched);
-    EXPECT_FALSE(Picture()->ShowsFewestColours());
-    EXPECT_EQ(SceneColours(), searched);
-    EXPECT_FALSE(Ringed(Shot(), Picture()->Placement(), 1));
-    EXPECT_EQ(MenuItems().last(), ShowFewest);
+        EXPECT_EQ(MenuItems(ShowSearched).last(), ShowSearched);
+        EXPECT_FALSE(Picture()->ShowsFewestColours());
+        EXPECT_EQ(SceneColours(), searched);
+        EXPECT_FALSE(Ringed(Shot(), Picture()->Placement(), 1));
+        EXPECT_EQ(MenuItems().last(), ShowFewest);
+    }
 }
 
 // The search ends on eight colours where seven do: the picture shows seven, the row still eight.
@@ -138,11 +150,14 @@ TEST_F(WindowPictureFewest, GoesBackForANewMapAndForARun) {
 
     MenuItems(ShowFewest);
     ASSERT_TRUE(Picture()->ShowsFewestColours());
-    DrawMap(3, {{2, 1}, {3, 2}});
+    // Without waiting for the new map's countries, by which time its fewest colours have come.
+    WindowFixture::DrawMap(3, {{2, 1}, {3, 2}});
     EXPECT_FALSE(Picture()->ShowsFewestColours());
-    EXPECT_EQ(MenuItems().size(), 2);
     WaitForTheFewest(2);
-    EXPECT_EQ(MenuItems().last(), ShowFewest);
+    MenuItems(ShowFewest);
+    ASSERT_TRUE(Picture()->ShowsFewestColours());
+    EXPECT_EQ(ProperColourCount(SceneColours()), 2);
+    EXPECT_FALSE(Picture()->Scene().Stale());
 }
 
 } // namespace

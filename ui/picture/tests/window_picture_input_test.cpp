@@ -67,12 +67,12 @@ protected:
         Choose(menu, item);
     }
 
-    // The region's disc in a saved picture has its colour.
+    // The region's country in a saved picture has its colour.
     void ExpectDiscsOf(const QImage& saved, const std::string& what) {
         const MapScene::Placement placement =
             Picture()->Scene().Place(saved.deviceIndependentSize(), 1, QPointF());
         for (int v = 1; v <= 33; ++v) {
-            EXPECT_EQ(DiscFill(saved, placement, v).rgb(),
+            EXPECT_EQ(RegionFill(saved, placement, v).rgb(),
                       ColourNumberFill(window->StringGrid2->Cells(v, 1).toInt()).rgb())
                 << what << ": region " << v;
         }
@@ -86,7 +86,7 @@ TEST_F(WindowPictureInput, TooltipNamesTheRegionAndItsColour) {
     EXPECT_EQ(QToolTip::text(), "Вершина 20: цвет " + window->StringGrid2->Cells(20, 1));
     // A region the last run did not colour.
     SetCount(34);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    Refresh();
     QTest::mouseMove(Picture(), Centre(34).toPoint() + QPoint(1, 0));
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::text() == "Вершина 34: без цвета"; }));
 }
@@ -219,16 +219,47 @@ TEST_F(WindowPictureInput, ReplacesAReadOnlyFileOnlyWhenTheUserAgrees) {
               QFile::Permissions());
 }
 
+// Beside the map's file under its name, once the map came from one or went to one.
+TEST_F(WindowPictureInput, SuggestsTheMapFilesNameAndFolder) {
+    {
+        AnsweredPrompts prompts("");
+        SaveThroughTheMenu(0);
+        ASSERT_EQ(prompts.Asked.size(), 1);
+        EXPECT_EQ(prompts.Asked[0], "png карта.png");
+    }
+    QTemporaryDir folder;
+    const QString map = folder.filePath("queen8_8.col");
+    QFile file(map);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("p edge 3 2\ne 1 2\ne 2 3\n");
+    file.close();
+    ASSERT_TRUE(window->OpenMap(QFile::encodeName(map).toStdString()));
+    for (const QString format : {"png", "svg"}) {
+        AnsweredPrompts prompts("");
+        SaveThroughTheMenu(format == "png" ? 0 : 1);
+        ASSERT_EQ(prompts.Asked.size(), 1);
+        EXPECT_EQ(prompts.Asked[0], format + " " + folder.filePath("queen8_8." + format));
+    }
+    const QString saved = folder.filePath("other.col");
+    ASSERT_TRUE(window->SaveMap(QFile::encodeName(saved).toStdString()));
+    AnsweredPrompts prompts("");
+    SaveThroughTheMenu(0);
+    ASSERT_EQ(prompts.Asked.size(), 1);
+    EXPECT_EQ(prompts.Asked[0], "png " + folder.filePath("other.png"));
+}
+
 TEST_F(WindowPictureInput, ScreenReaderHearsANameAndTheCounts) {
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Picture());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок карты");
     EXPECT_EQ(picture->text(QAccessible::Description), "Вершин: 33, границ: 73");
-    // 2-1 a border, 1-3 a mark below the diagonal without its mirror.
+    // 2-1 a border, 1-3 a mark below the diagonal without its mirror; the colours of the run
+    // belong to the map before.
     DrawMap(5, {{2, 1}, {1, 3}});
     EXPECT_EQ(picture->text(QAccessible::Description),
-              "Вершин: 5, границ: 1, отметок ниже диагонали без пары: 1");
+              "Вершин: 5, границ: 1, отметок ниже диагонали без пары: 1; раскраска прежней карты, "
+              "границ между вершинами одного цвета: 0");
 }
 
 } // namespace

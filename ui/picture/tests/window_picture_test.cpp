@@ -13,9 +13,10 @@ namespace {
 
 class WindowPicture : public PictureFixture {
 protected:
-    // Every disc has the fill of its region's cell in the result row, or the plain fill for an
-    // empty cell; a disc that a later one covers is not read.
-    void ExpectPictureShowsTheRow(const std::string& when) {
+    // Every region has the fill of its cell in the result row, or the plain fill for an empty
+    // cell; a disc that a later one covers, or a country without room to read, is not read. Stale
+    // colours show faded: lighter than the row's, never the same.
+    void ExpectPictureShowsTheRow(const std::string& when, bool stale = false) {
         const QImage shot = Shot();
         const MapScene::Placement placement = Picture()->Placement();
         const int n = static_cast<int>(placement.Centres.size()) - 1;
@@ -23,25 +24,39 @@ protected:
         int read = 0;
         for (int v = 1; v <= n; ++v) {
             bool covered = false;
-            for (int u = v + 1; u <= n && !covered; ++u) {
+            for (int u = v + 1; u <= n && !covered && !placement.Countries; ++u) {
                 const QPointF d = placement.Centres[u] - placement.Centres[v];
                 covered = std::hypot(d.x(), d.y()) < 2 * placement.Radius + 2;
             }
-            if (covered) {
+            const QColor drawn = RegionFill(shot, placement, v);
+            if (covered || !drawn.isValid()) {
                 continue;
             }
             ++read;
             const QColor fill = ColourNumberFill(window->StringGrid2->Cells(v, 1).toInt());
-            const QColor expected =
-                fill.isValid() ? fill : Picture()->palette().color(QPalette::Base);
-            EXPECT_EQ(DiscFill(shot, placement, v).rgb(), expected.rgb())
-                << when << ": region " << v << " with \""
-                << window->StringGrid2->Cells(v, 1).toStdString() << "\" in the row";
+            const std::string what = when + ": region " + std::to_string(v) + " with \"" +
+                                     window->StringGrid2->Cells(v, 1).toStdString() +
+                                     "\" in the row";
+            if (!fill.isValid()) {
+                EXPECT_EQ(drawn.rgb(), Picture()->palette().color(QPalette::Base).rgb()) << what;
+            } else if (stale) {
+                EXPECT_NE(drawn.rgb(), fill.rgb()) << what;
+                EXPECT_GE(drawn.red(), fill.red()) << what;
+                EXPECT_GE(drawn.green(), fill.green()) << what;
+                EXPECT_GE(drawn.blue(), fill.blue()) << what;
+            } else {
+                EXPECT_EQ(drawn.rgb(), fill.rgb()) << what;
+            }
         }
-        EXPECT_GE(read, n * 9 / 10) << when << ": too many discs covered to read";
+        EXPECT_GE(read, n * 9 / 10) << when << ": too many regions covered to read";
     }
 
+    // As discs and lines, which it asks for first.
     void ExpectLinesAsMarked(const std::string& map) {
+        if (Picture()->Placement().Countries) {
+            ASSERT_TRUE(ChooseFromMenu("Рисовать кружки и линии"));
+        }
+        ASSERT_FALSE(Picture()->Placement().Countries);
         const QImage shot = Shot();
         const MapScene::Placement placement = Picture()->Placement();
         const int n = static_cast<int>(placement.Centres.size()) - 1;
@@ -118,15 +133,15 @@ TEST_F(WindowPicture, DrawsEachRegionInTheColourOfItsResultCell) {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     ASSERT_EQ(window->Label2->text(), "Готово!");
     ExpectPictureShowsTheRow("after a run");
-    // A refresh for one more region: its disc is plain, the others keep their colours.
+    // A refresh for one more region: its disc is plain, the others keep their colours, stale.
     SetCount(34);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
-    ExpectPictureShowsTheRow("after a refresh for 34");
+    Refresh();
+    ExpectPictureShowsTheRow("after a refresh for 34", true);
     DrawMap(100, {});
     for (int c = 2; c <= 100; ++c) {
         window->StringGrid1->SetCells(c, c / 2, "1");
     }
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    Refresh();
     RunToTheEnd();
     ExpectPictureShowsTheRow("100 regions after a run");
 }
@@ -151,6 +166,7 @@ TEST_F(WindowPicture, ShowsWhatTheRowShowsDuringAndAfterALongRun) {
 TEST_F(WindowPicture, OpenedMapStartsPlain) {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     OpenMapText("map.col", "p edge 4 3\ne 1 2\ne 2 3\ne 3 4\n");
+    WaitForCountries();
     EXPECT_EQ(Picture()->Scene().Regions(), 4);
     ExpectPictureShowsTheRow("after opening a map");
     ExpectLinesAsMarked("the opened map");
@@ -171,7 +187,7 @@ TEST_F(WindowPicture, MovesOnlyWhenTheModelChanges) {
     const std::vector<QPointF> start = centres();
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     EXPECT_EQ(centres(), start) << "after a run";
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    Refresh();
     EXPECT_EQ(centres(), start) << "after a refresh of the same map";
     SetCount(20);
     EXPECT_EQ(centres(), start) << "after a count change before the refresh";

@@ -1,4 +1,5 @@
 #include "built_in_map.h"
+#include "drawing_checks.h"
 #include "map_layout.h"
 #include "random_triangulation.h"
 
@@ -122,41 +123,6 @@ TestMap Random(int regions, double density, unsigned seed) {
             Unique(pairs)};
 }
 
-// Crossings found by solving for the meeting point of each pair of lines, not by the layout's
-// own orientation test.
-int Crossings(const Positions& at, const std::vector<Line>& lines) {
-    int crossings = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            const Line& l = lines[i];
-            const Line& m = lines[j];
-            if (l.A == m.A || l.A == m.B || l.B == m.A || l.B == m.B) {
-                continue;
-            }
-            const Point p = at[l.A];
-            const Point r{at[l.B].X - p.X, at[l.B].Y - p.Y};
-            const Point q = at[m.A];
-            const Point s{at[m.B].X - q.X, at[m.B].Y - q.Y};
-            const double denominator = r.X * s.Y - r.Y * s.X;
-            if (denominator == 0) {
-                continue;
-            }
-            const double t = ((q.X - p.X) * s.Y - (q.Y - p.Y) * s.X) / denominator;
-            const double u = ((q.X - p.X) * r.Y - (q.Y - p.Y) * r.X) / denominator;
-            crossings += t > 0 && t < 1 && u > 0 && u < 1;
-        }
-    }
-    return crossings;
-}
-
-double MedianLength(const Positions& at, const std::vector<Line>& lines) {
-    std::vector<double> lengths;
-    for (const Line& line : lines) {
-        lengths.push_back(std::hypot(at[line.A].X - at[line.B].X, at[line.A].Y - at[line.B].Y));
-    }
-    std::sort(lengths.begin(), lengths.end());
-    return lengths.empty() ? 1.0 : lengths[lengths.size() / 2];
-}
 
 // No two regions closer than this share of the median line's length.
 void ExpectPlacesApart(const TestMap& map, const Positions& at, double share) {
@@ -164,7 +130,7 @@ void ExpectPlacesApart(const TestMap& map, const Positions& at, double share) {
     for (const Point& p : at) {
         ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << map.Name;
     }
-    const double apart = share * MedianLength(at, map.Lines);
+    const double apart = share * MedianLineLength(at, map.Lines);
     for (int a = 0; a < map.Regions; ++a) {
         for (int b = a + 1; b < map.Regions; ++b) {
             EXPECT_GT(std::hypot(at[a].X - at[b].X, at[a].Y - at[b].Y), apart)
@@ -196,7 +162,7 @@ TEST(MapLayout, DrawsPlanarMapsWithoutCrossings) {
     for (const TestMap& map : DrawnMaps()) {
         const Positions at = LayOutMap(map.Regions, map.Lines);
         ExpectPlacesApart(map, at, 0.05);
-        EXPECT_EQ(Crossings(at, map.Lines), 0) << map.Name;
+        EXPECT_EQ(SolvedCrossings(at, map.Lines), 0) << map.Name;
     }
 }
 
@@ -206,7 +172,7 @@ TEST(MapLayout, DrawsPlanarTriangulationsWithoutCrossings) {
         const TestMap map = Triangulation(seed < 6 ? 60 : 100, 200 + seed);
         const Positions at = LayOutMap(map.Regions, map.Lines);
         ExpectPlacesApart(map, at, 1e-6);
-        EXPECT_EQ(Crossings(at, map.Lines), 0) << map.Name;
+        EXPECT_EQ(SolvedCrossings(at, map.Lines), 0) << map.Name;
     }
 }
 
