@@ -1,14 +1,44 @@
 #include "text_room.h"
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <algorithm>
 
 namespace {
 
-// On one line, or wrapped at the width when it is positive.
+struct Measured {
+    QFont Font;
+    QString Text;
+    int Width;
+    bool operator==(const Measured&) const = default;
+};
+
+size_t qHash(const Measured& measured, size_t seed = 0) {
+    return qHashMulti(seed, measured.Font, measured.Text, measured.Width);
+}
+
+// Measures this many texts at the most before it forgets them all: the counts of a long run are
+// new texts again and again.
+constexpr qsizetype MeasuredTexts = 512;
+
+// On one line, or wrapped at the width when it is positive. The layouts ask for the same few
+// texts over and over as a run shows its figures, each time a label changes: a text is measured
+// once for each font.
 QSize TextSize(const QLabel* label, const QString& text, int width = 0) {
+    // Labels are only ever measured on the window's thread.
+    static QHash<Measured, QSize> measured;
+    Measured key{label->font(), text, width};
+    if (const auto known = measured.constFind(key); known != measured.cend()) {
+        return *known;
+    }
+    if (measured.size() >= MeasuredTexts) {
+        measured.clear();
+    }
     const int flags = Qt::AlignLeft | Qt::AlignTop | (width > 0 ? Qt::TextWordWrap : 0);
-    return label->fontMetrics().boundingRect(QRect(0, 0, width, 0), flags, text).size();
+    const QSize size = label->fontMetrics().boundingRect(QRect(0, 0, width, 0), flags, text).size();
+    measured.insert(std::move(key), size);
+    return size;
 }
 
 } // namespace
