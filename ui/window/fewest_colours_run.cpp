@@ -1,29 +1,23 @@
 #include "fewest_colours_run.h"
 
-#include <QThread>
-
 FewestColoursRun::FewestColoursRun(ModelBorders borders, QObject* parent)
     : QObject(parent), borders_(std::move(borders)) {}
 
 FewestColoursRun::~FewestColoursRun() {
-    if (worker_ != nullptr) {
-        stop_.request_stop();
-        worker_->wait();
-        (void)ended_.load(std::memory_order_acquire);
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
     }
 }
 
 void FewestColoursRun::Start() {
-    worker_ = QThread::create([this] { Work(); });
-    worker_->setParent(this);
-    worker_->start();
+    worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
 }
 
-void FewestColoursRun::Work() {
+void FewestColoursRun::Work(std::stop_token stop) {
     // Every finding is reported as it comes, the last one included.
-    FindFewestColours(borders_.Count, borders_.Neighbours.data(), stop_.get_token(),
+    FindFewestColours(borders_.Count, borders_.Neighbours.data(), stop,
                       [this](const FewestColours& better) { Keep(better); });
-    ended_.store(true, std::memory_order_release);
 }
 
 void FewestColoursRun::Keep(const FewestColours& found) {

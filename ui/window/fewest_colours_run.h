@@ -4,11 +4,9 @@
 #include "model_borders.h"
 
 #include <QObject>
-#include <atomic>
 #include <mutex>
 #include <stop_token>
-
-class QThread;
+#include <thread>
 
 // The fewest colours of one map, worked out on a thread of its own from a copy of its borders
 // while the window goes on. What it finds reaches the window's thread as Improved; the worker
@@ -33,18 +31,16 @@ signals:
     void Improved();
 
 private:
-    void Work();
+    void Work(std::stop_token stop);
     // On the worker: keeps what it found, and tells the owner's thread unless told already.
     void Keep(const FewestColours& found);
     void Tell();
 
     const ModelBorders borders_;
-    std::stop_source stop_;
-    QThread* worker_ = nullptr;
     mutable std::mutex mutex_;
     FewestColours latest_;
     bool told_ = false;
-    // The worker's last touch of the run, read once it has finished, so that what it did is
-    // ordered before the run goes by the run's own atomics and not only by QThread's lock.
-    std::atomic<bool> ended_{false};
+    // Joined before the rest goes; a join, unlike QThread's wait, orders the worker's writes
+    // before it where ThreadSanitizer sees it.
+    std::jthread worker_;
 };

@@ -26,14 +26,14 @@ TEST(CountryWorker, AnswersOnlyTheLatestMap) {
     worker.Draw(Slow.Regions, Slow.Lines);
     const PlanarMap square = GridMap(2, 2);
     const int latest = worker.Draw(square.Regions, square.Lines);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.Answered(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.Answered(); }, 120000));
     EXPECT_EQ(answers.Requests, std::vector<int>{latest});
     ASSERT_TRUE(worker.Latest().Map.has_value());
     EXPECT_EQ(worker.Latest().Map->Countries.size(), 4u);
     // One thread works through the maps in turn: had the tree's come, it would have come first.
     const PlanarMap line = GridMap(1, 3);
     const int after = worker.Draw(line.Regions, line.Lines);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.Answered(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.Answered(); }, 120000));
     EXPECT_EQ(answers.Requests, (std::vector<int>{latest, after}));
     EXPECT_EQ(worker.Latest().Map->Countries.size(), 3u);
 }

@@ -53,7 +53,8 @@ void PictureFixture::SetUp() {
 
 void PictureFixture::WaitForCountries(const MapPicture* picture) {
     const MapPicture* shown = picture != nullptr ? picture : Picture();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->CountriesPending(); }, 20000));
+    // A map of 100 regions takes a good part of a minute under ThreadSanitizer on a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->CountriesPending(); }, 120000));
     QApplication::processEvents();
 }
 
