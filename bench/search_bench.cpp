@@ -64,9 +64,11 @@ void ColourWatched(benchmark::State& state, void (*load)()) {
 void BuiltIn() {
     LoadBuiltInMap();
 }
-// Five regions without borders after the built-in map's: 2.8e7 calls.
-void BuiltInPlus5() {
-    VertexCount = BuiltInVertexCount + 5;
+// Regions without borders after the built-in map's: five make 2.8e7 calls, seven about 4e8, a
+// run long enough for the window to estimate.
+template <int Free>
+void BuiltInPlus() {
+    VertexCount = BuiltInVertexCount + Free;
     SizeModel(VertexCount);
     for (const Border& border : BuiltInMap) {
         Adjacency[border.A][border.B] = 1;
@@ -84,9 +86,13 @@ BENCHMARK_CAPTURE(Colour, reference / single_border_26, ReferenceColourVertex, S
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Colour, fast / single_border_26, ColourVertex, SingleBorder26)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Colour, fast / built_in_plus_5, ColourVertex, BuiltInPlus5)
+BENCHMARK_CAPTURE(Colour, fast / built_in_plus_5, ColourVertex, BuiltInPlus<5>)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ColourWatched, watched / built_in_plus_5, BuiltInPlus5)
+BENCHMARK_CAPTURE(ColourWatched, watched / built_in_plus_5, BuiltInPlus<5>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Colour, fast / built_in_plus_7, ColourVertex, BuiltInPlus<7>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ColourWatched, watched / built_in_plus_7, BuiltInPlus<7>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ColourWatched, watched / single_border_26, SingleBorder26)
     ->Unit(benchmark::kMillisecond);

@@ -33,12 +33,17 @@ ColouringRun::~ColouringRun() {
 
 void ColouringRun::Start() {
     Running = this;
-    size_.emplace();
     OnColouringReport = &ColouringRun::Deliver;
     worker_ = QThread::create([this] { Work(); });
     worker_->setParent(this);
     connect(worker_, &QThread::finished, this, &ColouringRun::Finished);
     worker_->start();
+}
+
+void ColouringRun::EstimateSize() {
+    if (!size_) {
+        size_.emplace();
+    }
 }
 
 bool ColouringRun::Wait(int milliseconds) {

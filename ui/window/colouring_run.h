@@ -24,6 +24,9 @@ public:
     ~ColouringRun() override;
 
     void Start();
+    // From now on the run's size is estimated beside it, for as long as it goes: for a run that
+    // lasts, not for one that ends before anything but its result shows.
+    void EstimateSize();
     // Blocks up to the given time, or without limit when it is negative, for the worker to end;
     // true when it has. Finished is then still raised later, unless the run is deleted first.
     bool Wait(int milliseconds);
@@ -42,7 +45,8 @@ public:
     // Once the worker has ended: whether its result is complete, the search having finished or
     // the final result having been computed, rather than stopped.
     bool Completed() const { return completed_; }
-    // Safe at any time: the estimate of the run's calls in all, none before the first.
+    // Safe at any time: the estimate of the run's calls in all, none before the first or before
+    // EstimateSize().
     std::optional<SearchSize> Size() const;
 
 signals:
@@ -66,6 +70,6 @@ private:
     // Set by the worker under the same lock once store_ holds the run's result.
     bool searched_ = false;
     std::atomic<bool> snapshotWanted_{true};
-    // Probes the run's tree beside the worker, from Start until the run ends.
+    // Probes the run's tree beside the worker, from EstimateSize() until the run ends.
     std::optional<SearchSizeWatch> size_;
 };

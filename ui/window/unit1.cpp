@@ -255,6 +255,9 @@ void TForm1::Button1Click() {
         return;
     }
     connect(ActiveRun, &ColouringRun::Finished, this, &TForm1::EndRun);
+    // A short run costs no estimate; a long one is estimated from here, well before its first
+    // time left shows.
+    ActiveRun->EstimateSize();
     LockForRun(true);
 }
 
