@@ -7,15 +7,17 @@
 
 namespace {
 
+// The font, and the screen's resolution it is measured at.
 struct Measured {
     QFont Font;
+    int Dpi;
     QString Text;
     int Width;
     bool operator==(const Measured&) const = default;
 };
 
 size_t qHash(const Measured& measured, size_t seed = 0) {
-    return qHashMulti(seed, measured.Font, measured.Text, measured.Width);
+    return qHashMulti(seed, measured.Font, measured.Dpi, measured.Text, measured.Width);
 }
 
 // Measures this many texts at the most before it forgets them all: the counts of a long run are
@@ -26,9 +28,10 @@ constexpr qsizetype MeasuredTexts = 512;
 // texts over and over as a run shows its figures, each time a label changes: a text is measured
 // once for each font.
 QSize TextSize(const QLabel* label, const QString& text, int width = 0) {
-    // Labels are only ever measured on the window's thread.
-    static QHash<Measured, QSize> measured;
-    Measured key{label->font(), text, width};
+    // Labels are only ever measured on the window's thread. Never destroyed, so that no font it
+    // holds is freed after the application is gone.
+    static auto& measured = *new QHash<Measured, QSize>;
+    Measured key{label->font(), label->logicalDpiY(), text, width};
     if (const auto known = measured.constFind(key); known != measured.cend()) {
         return *known;
     }
