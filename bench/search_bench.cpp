@@ -4,6 +4,7 @@
 #include "reference_search.h"
 #include "report_store.h"
 #include "search_size_watch.h"
+#include "test_maps.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -20,13 +21,6 @@ ReportStore Latest;
 
 void Deliver(const ColouringReport& report) {
     Latest.Apply(report);
-}
-
-void UseSingleBorderMap(int n) {
-    VertexCount = n;
-    SizeModel(n);
-    Adjacency[1][2] = 1;
-    Adjacency[2][1] = 1;
 }
 
 void Colour(benchmark::State& state, void (*search)(int), void (*load)()) {
@@ -66,14 +60,8 @@ void BuiltIn() {
 }
 // Regions without borders after the built-in map's: five make 2.8e7 calls, seven about 4e8, a
 // run long enough for the window to estimate.
-template <int Free>
-void BuiltInPlus() {
-    VertexCount = BuiltInVertexCount + Free;
-    SizeModel(VertexCount);
-    for (const Border& border : BuiltInMap) {
-        Adjacency[border.A][border.B] = 1;
-        Adjacency[border.B][border.A] = 1;
-    }
+template <int Free> void BuiltInPlus() {
+    UseBuiltInMapWithFree(Free);
 }
 void SingleBorder26() {
     UseSingleBorderMap(26);

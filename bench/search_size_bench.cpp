@@ -6,6 +6,7 @@
 #include "map_model.h"
 #include "search_probes.h"
 #include "search_size.h"
+#include "test_maps.h"
 #include "time_left.h"
 
 #include <algorithm>
@@ -229,19 +230,11 @@ void Replay(benchmark::State& state, const std::string& family, const std::strin
 }
 
 void BuiltInPlusFree(int free, int) {
-    VertexCount = BuiltInVertexCount + free;
-    SizeModel(VertexCount);
-    for (const Border& border : BuiltInMap) {
-        Adjacency[border.A][border.B] = 1;
-        Adjacency[border.B][border.A] = 1;
-    }
+    UseBuiltInMapWithFree(free);
 }
 
 void SingleBorder(int n, int) {
-    VertexCount = n;
-    SizeModel(n);
-    Adjacency[1][2] = 1;
-    Adjacency[2][1] = 1;
+    UseSingleBorderMap(n);
 }
 
 // Borders drawn independently with the given density in percent, both entries of each set.

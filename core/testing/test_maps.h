@@ -1,5 +1,6 @@
 #pragma once
 
+#include "built_in_map.h"
 #include "map_model.h"
 
 #include <random>
@@ -20,6 +21,17 @@ inline void UseMap(int n, const std::vector<std::pair<int, int>>& entries) {
 // N regions whose only border is 1-2: regions 3..N then take colour 1 or 2 freely.
 inline void UseSingleBorderMap(int n) {
     UseMap(n, {{1, 2}, {2, 1}});
+}
+
+// The built-in map with `free` regions after it that border nothing: each multiplies the
+// colourings.
+inline void UseBuiltInMapWithFree(int free) {
+    VertexCount = BuiltInVertexCount + free;
+    SizeModel(VertexCount);
+    for (const Border& border : BuiltInMap) {
+        Adjacency[border.A][border.B] = 1;
+        Adjacency[border.B][border.A] = 1;
+    }
 }
 
 // Every entry, diagonal included, set independently: not necessarily symmetric.

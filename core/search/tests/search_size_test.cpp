@@ -20,15 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void UseBuiltInPlusFree(int free) {
-    VertexCount = BuiltInVertexCount + free;
-    SizeModel(VertexCount);
-    for (const Border& border : BuiltInMap) {
-        Adjacency[border.A][border.B] = 1;
-        Adjacency[border.B][border.A] = 1;
-    }
-}
-
 // The calls of the subtree of a call at `depth` with colours[1..depth-1] given and `open`
 // colours to choose from: the literal recursion after its first report, counted.
 double SubtreeCalls(std::vector<int>& colours, int depth, int open) {
@@ -97,7 +88,7 @@ TEST(SearchPosition, LeavesExactlyTheCallsStillToCome) {
         const char* Name;
         void (*Load)();
     } maps[] = {
-        {"built-in plus 2 free", [] { UseBuiltInPlusFree(2); }},
+        {"built-in plus 2 free", [] { UseBuiltInMapWithFree(2); }},
         {"random, density 0.1",
          [] {
              std::mt19937 random(9);
@@ -163,8 +154,8 @@ TEST_P(SizeEstimate, IsNearTheRunsSizeFromATenthOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, SizeEstimate,
-    testing::Values(SizedMap{"BuiltInPlus4Free", [] { UseBuiltInPlusFree(4); }},
-                    SizedMap{"BuiltInPlus5Free", [] { UseBuiltInPlusFree(5); }},
+    testing::Values(SizedMap{"BuiltInPlus4Free", [] { UseBuiltInMapWithFree(4); }},
+                    SizedMap{"BuiltInPlus5Free", [] { UseBuiltInMapWithFree(5); }},
                     SizedMap{"SingleBorder24", [] { UseSingleBorderMap(24); }},
                     SizedMap{"SparseRandom35",
                              [] {

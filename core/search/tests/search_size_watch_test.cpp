@@ -22,20 +22,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void UseBuiltInPlusFree(int free) {
-    VertexCount = BuiltInVertexCount + free;
-    SizeModel(VertexCount);
-    for (const Border& border : BuiltInMap) {
-        Adjacency[border.A][border.B] = 1;
-        Adjacency[border.B][border.A] = 1;
-    }
-}
-
 // Asking for positions all the time, from another thread, changes nothing the search reports.
 // The runs take a few milliseconds: long enough for the asker to be answered in most.
 TEST(SearchPosition, AskingChangesNoReport) {
     void (*const maps[])() = {
-        [] { UseBuiltInPlusFree(1); },
+        [] { UseBuiltInMapWithFree(1); },
         [] { UseSingleBorderMap(20); },
         [] {
             std::mt19937 random(9);

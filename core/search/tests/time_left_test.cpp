@@ -30,15 +30,6 @@ void PrintTo(const KnownMap& map, std::ostream* out) {
     *out << map.Name;
 }
 
-void UseBuiltInPlusFree(int free) {
-    VertexCount = BuiltInVertexCount + free;
-    SizeModel(VertexCount);
-    for (const Border& border : BuiltInMap) {
-        Adjacency[border.A][border.B] = 1;
-        Adjacency[border.B][border.A] = 1;
-    }
-}
-
 void UseBothWays(int n, const std::vector<std::pair<int, int>>& borders) {
     std::vector<std::pair<int, int>> entries;
     for (const auto& [a, b] : borders) {
@@ -86,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The map the program starts with, plus regions without borders: its branches of four
         // and of five colours differ in size by far more than the free regions' share.
-        KnownMap{"BuiltInPlus5Free", [] { UseBuiltInPlusFree(5); }},
+        KnownMap{"BuiltInPlus5Free", [] { UseBuiltInMapWithFree(5); }},
         // Regions 3..24 take colour 1 or 2 freely.
         KnownMap{"SingleBorder", [] { UseSingleBorderMap(24); }},
         // A triangle first, then 15 regions free among its three colours.
