@@ -1,10 +1,10 @@
-#include "built_in_map.h"
-#include "fewest_colours.h"
-#include "map_families.h"
-#include "map_model.h"
-#include "max_clique.h"
-#include "model_borders.h"
-#include "shared_maps.h"
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
+#include "core/search/fewest_colours.h"
+#include "core/search/max_clique.h"
+#include "core/search/model_borders.h"
+#include "core/testing/map_families.h"
+#include "core/testing/shared_maps.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
-#include "colouring_search.h"
-#include "final_result.h"
-#include "map_model.h"
-#include "random_triangulation.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/final_result.h"
+#include "core/testing/random_triangulation.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -105,7 +105,8 @@ std::vector<Family> MakeFamilies() {
     for (const bool spreading : {false, true}) {
         Family family{spreading ? "planar, walk order" : "planar, random order", {}, {}, 0};
         for (int map = 0; map < 60; ++map) {
-            family.Maps.push_back(Numbered(random, RandomTriangulation(random, Regions), spreading));
+            family.Maps.push_back(
+                Numbered(random, RandomTriangulation(random, Regions), spreading));
         }
         families.push_back(std::move(family));
     }

@@ -1,8 +1,8 @@
-#include "batch_colour.h"
-#include "dimacs_format.h"
-#include "final_result.h"
-#include "map_model.h"
-#include "map_text.h"
+#include "core/files/dimacs_format.h"
+#include "core/files/map_text.h"
+#include "core/model/map_model.h"
+#include "core/search/final_result.h"
+#include "ui/cli/batch_colour.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

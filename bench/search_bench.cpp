@@ -1,10 +1,10 @@
-#include "built_in_map.h"
-#include "colouring_search.h"
-#include "map_model.h"
-#include "reference_search.h"
-#include "report_store.h"
-#include "search_size_watch.h"
-#include "test_maps.h"
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/reference/reference_search.h"
+#include "core/search/report_store.h"
+#include "core/search/search_size_watch.h"
+#include "core/testing/test_maps.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,13 +1,13 @@
 // Replays of long runs with the search's own calls as the clock: how far the size estimate and
 // the time left stray from the truth, family by family of maps.
-#include "bit_set.h"
-#include "built_in_map.h"
-#include "colouring_search.h"
-#include "map_model.h"
-#include "search_probes.h"
-#include "search_size.h"
-#include "test_maps.h"
-#include "time_left.h"
+#include "core/model/bit_set.h"
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/search_probes.h"
+#include "core/search/search_size.h"
+#include "core/search/time_left.h"
+#include "core/testing/test_maps.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

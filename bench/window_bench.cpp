@@ -1,5 +1,5 @@
-#include "map_model.h"
-#include "unit1.h"
+#include "core/model/map_model.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QLabel>

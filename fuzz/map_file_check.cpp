@@ -1,9 +1,9 @@
 #include "map_file_check.h"
 
-#include "dimacs_format.h"
-#include "map_model.h"
-#include "map_text.h"
-#include "marked_map.h"
+#include "core/files/dimacs_format.h"
+#include "core/files/map_text.h"
+#include "core/files/marked_map.h"
+#include "core/model/map_model.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "map_file_kinds_check.h"
 
-#include "atomic_file.h"
-#include "folder_contents.h"
-#include "map_file_reader.h"
-#include "map_text.h"
+#include "core/files/atomic_file.h"
+#include "core/files/map_file_reader.h"
+#include "core/files/map_text.h"
+#include "core/files/tests/folder_contents.h"
 
 #include <algorithm>
 #include <cstdio>

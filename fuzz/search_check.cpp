@@ -1,10 +1,10 @@
 #include "search_check.h"
 
-#include "colouring_search.h"
-#include "final_result.h"
-#include "map_model.h"
-#include "reference_search.h"
-#include "report_store.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/final_result.h"
+#include "core/search/reference/reference_search.h"
+#include "core/search/report_store.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -260,8 +260,8 @@ Trace Search(const Map& map, bool fast) {
     // the request only every few thousand calls.
     if (fast && trace.Problem.empty() && !trace.Cut &&
         (!SearchCompleted() || SearchCalls() != ColourVertexCalls)) {
-        trace.Problem = Text("calls ", SearchCalls(), " of ", ColourVertexCalls,
-                             " after the whole search");
+        trace.Problem =
+            Text("calls ", SearchCalls(), " of ", ColourVertexCalls, " after the whole search");
     }
     return trace;
 }

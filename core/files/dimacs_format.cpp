@@ -1,7 +1,8 @@
 #include "dimacs_format.h"
 
-#include "map_borders.h"
 #include "text_lines.h"
+
+#include "core/model/map_borders.h"
 
 #include <algorithm>
 #include <cstdint>

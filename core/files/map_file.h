@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map_borders.h"
+#include "core/model/map_borders.h"
 
 #include <cstddef>
 #include <string>

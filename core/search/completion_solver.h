@@ -4,7 +4,7 @@
 // 1..k: every such question for one k asked of one incremental CaDiCaL instance, so that what it
 // learns for one question serves the next.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <memory>
 #include <vector>

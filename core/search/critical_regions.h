@@ -4,7 +4,7 @@
 // already cannot, small enough on everyday maps to check by hand (the built-in map's is a region
 // with the nine around it, which form a ring of odd length).
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <cstdint>
 #include <stop_token>

@@ -1,7 +1,8 @@
 #include "dsatur_search.h"
 
 #include "greedy_colouring.h"
-#include "map_borders.h"
+
+#include "core/model/map_borders.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // saturated region is branched on, over the colours already used and one new one, below the best
 // count found so far.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bit_set.h"
-#include "map_model.h"
+#include "core/model/bit_set.h"
+#include "core/model/map_model.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The fewest colours a map needs, with a proof: a colouring that uses them, and why fewer cannot
 // do. Works on the borders alone; the map model and the search's state are never touched.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <functional>
 #include <stop_token>

@@ -1,11 +1,12 @@
 #include "final_result.h"
 
-#include "bit_set.h"
 #include "colouring_search.h"
 #include "completion_solver.h"
 #include "extension_solver.h"
 #include "max_clique.h"
 #include "model_borders.h"
+
+#include "core/model/bit_set.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "greedy_colouring.h"
 
-#include "map_borders.h"
+#include "core/model/map_borders.h"
 
 #include <algorithm>
 #include <array>

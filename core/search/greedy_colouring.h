@@ -3,7 +3,7 @@
 // A quick colouring that gives the fewest-colours search its first upper bound, the order it
 // takes regions in, and colour numbers made compact.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "map_core.h"
 
-#include "map_borders.h"
+#include "core/model/map_borders.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // The part of a map that a search for k or more colours must look at: a region with fewer than
 // k neighbours can always be coloured after them, so it is set aside, repeatedly.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 // The largest set of regions that all border each other, and every set of a given size.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <stop_token>
 #include <vector>

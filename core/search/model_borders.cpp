@@ -1,6 +1,6 @@
 #include "model_borders.h"
 
-#include "map_model.h"
+#include "core/model/map_model.h"
 
 ModelBorders BordersOfModel() {
     ModelBorders borders;

@@ -3,7 +3,7 @@
 // The map model's borders as sets: what the colouring searches other than the exhaustive one
 // work on.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // Whether a map can be coloured with k colours, asked of the SAT solver CaDiCaL for one k after
 // another on a single incremental instance, so that what it learns for one k serves the next.
 
-#include "bit_set.h"
-#include "map_borders.h"
+#include "core/model/bit_set.h"
+#include "core/model/map_borders.h"
 
 #include <memory>
 #include <stop_token>

@@ -3,7 +3,7 @@
 // Local search for a colouring with fewer colours, which lowers the fewest-colours search's
 // upper bound in milliseconds on maps where the exact methods would take far longer to.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <cstdint>
 #include <functional>

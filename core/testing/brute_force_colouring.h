@@ -2,7 +2,7 @@
 
 // Colourings found the plainest way, sharing nothing with the searches they check.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <vector>
 

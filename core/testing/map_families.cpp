@@ -1,7 +1,8 @@
 #include "map_families.h"
 
-#include "map_model.h"
 #include "random_triangulation.h"
+
+#include "core/model/map_model.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // Generated maps with known colouring properties, as border lists, for the tests and benchmarks of
 // the fewest-colours search.
 
-#include "bit_set.h"
+#include "core/model/bit_set.h"
 
 #include <random>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "built_in_map.h"
-#include "map_model.h"
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
 
 #include <random>
 #include <utility>

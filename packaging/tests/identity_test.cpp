@@ -1,7 +1,7 @@
 // The program's identity against its installed files: the desktop entry its windows name, the
 // class the entry expects of them, and a window icon of the very pictures the entry's icon
 // installs.
-#include "application_identity.h"
+#include "ui/app/application_identity.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,9 @@
 #include "application_identity.h"
 #include "application_language.h"
-#include "command_line.h"
 #include "screen_fit.h"
-#include "unit1.h"
+
+#include "ui/cli/command_line.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <iostream>

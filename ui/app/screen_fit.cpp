@@ -1,6 +1,6 @@
 #include "screen_fit.h"
 
-#include "unit1.h"
+#include "ui/window/unit1.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,8 @@
 #include "batch_colour.h"
 
 #include "batch_map.h"
-#include "final_result.h"
+
+#include "core/search/final_result.h"
 
 int ColourInBatch(const std::string& path, std::ostream& out, std::ostream& err) {
     if (!LoadMapForBatch(path, err)) {

@@ -1,8 +1,8 @@
 #include "batch_map.h"
 
-#include "map_file_messages.h"
-#include "map_file_reader.h"
-#include "map_model.h"
+#include "core/files/map_file_messages.h"
+#include "core/files/map_file_reader.h"
+#include "core/model/map_model.h"
 
 #include <ostream>
 

@@ -1,9 +1,10 @@
 #include "batch_minimum.h"
 
 #include "batch_map.h"
-#include "fewest_colours.h"
-#include "fewest_colours_text.h"
-#include "model_borders.h"
+
+#include "core/search/fewest_colours.h"
+#include "core/search/fewest_colours_text.h"
+#include "core/search/model_borders.h"
 
 #include <algorithm>
 #include <chrono>

@@ -11,7 +11,7 @@ CountryWorker::~CountryWorker() {
     thread_.request_stop();
 }
 
-int CountryWorker::Draw(int regions, std::vector<Line> lines, Positions drawn) {
+int CountryWorker::Draw(int regions, std::vector<layout::Line> lines, layout::Positions drawn) {
     current_.request_stop();
     current_ = std::stop_source();
     {
@@ -48,13 +48,14 @@ void CountryWorker::Work(std::stop_token stop) {
             waiting_.reset();
         }
         DrawnCountries drawn;
-        drawn.Map = DrawCountries(request.Regions, request.Lines, request.Stop, request.Drawn);
+        drawn.Map =
+            layout::DrawCountries(request.Regions, request.Lines, request.Stop, request.Drawn);
         if (request.Stop.stop_requested()) {
             continue;
         }
         if (drawn.Map) {
-            drawn.Stretches = BorderStretches(*drawn.Map);
-            drawn.NumberRoom = NumberRoom(*drawn.Map);
+            drawn.Stretches = layout::BorderStretches(*drawn.Map);
+            drawn.NumberRoom = layout::NumberRoom(*drawn.Map);
         }
         {
             const std::lock_guard lock(mutex_);

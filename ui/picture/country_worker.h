@@ -1,6 +1,6 @@
 #pragma once
 
-#include "country_borders.h"
+#include "ui/picture/layout/country_borders.h"
 
 #include <QObject>
 #include <condition_variable>
@@ -13,8 +13,8 @@
 // asked for before it, whose work stops and whose answer is never delivered.
 struct DrawnCountries {
     // Nothing when the map cannot be drawn as countries.
-    std::optional<CountryMap> Map;
-    std::vector<BorderStretch> Stretches;
+    std::optional<layout::CountryMap> Map;
+    std::vector<layout::BorderStretch> Stretches;
     std::vector<double> NumberRoom;
 };
 
@@ -28,7 +28,7 @@ public:
 
     // The countries of regions 0 to regions less one with these lines, from LayOutMap's drawing
     // of them if given; a number that names the request.
-    int Draw(int regions, std::vector<Line> lines, Positions drawn = {});
+    int Draw(int regions, std::vector<layout::Line> lines, layout::Positions drawn = {});
     // Waits until the answer to the latest request is ready, or the time given in milliseconds
     // runs out; a ready answer is delivered before this returns. Whether it was.
     bool Wait(int milliseconds);
@@ -45,8 +45,8 @@ private:
     struct Request {
         int Number = 0;
         int Regions = 0;
-        std::vector<Line> Lines;
-        Positions Drawn;
+        std::vector<layout::Line> Lines;
+        layout::Positions Drawn;
         std::stop_token Stop;
     };
     void Work(std::stop_token stop);

@@ -4,8 +4,9 @@
 #include "country_worker.h"
 #include "picture_export.h"
 #include "picture_window.h"
-#include "prompts.h"
-#include "string_grid.h"
+
+#include "ui/toolkit/prompts.h"
+#include "ui/toolkit/string_grid.h"
 
 #include <QAccessibleWidget>
 #include <QAction>

@@ -1,9 +1,10 @@
 // What the picture of a map shows, as countries or as discs and lines, and how it is painted.
 #include "map_scene.h"
 
-#include "map_layout.h"
 #include "palette.h"
-#include "plane_geometry.h"
+
+#include "ui/picture/layout/map_layout.h"
+#include "ui/picture/layout/plane_geometry.h"
 
 #include <QFont>
 #include <QPainter>
@@ -46,12 +47,12 @@ const QColor StaleCaptionColour(90, 90, 90);
 const QColor RingColour(20, 20, 20);
 const QString StaleCaption = "Раскраска прежней карты";
 
-QPointF Placed(const MapScene::Placement& placement, Point p) {
+QPointF Placed(const MapScene::Placement& placement, layout::Point p) {
     return placement.Middle + QPointF((p.X - placement.MapMiddle.x()) * placement.ScaleX,
                                       (p.Y - placement.MapMiddle.y()) * placement.ScaleY);
 }
 
-void AddRing(QPainterPath& path, const Ring& ring, const MapScene::Placement& placement) {
+void AddRing(QPainterPath& path, const layout::Ring& ring, const MapScene::Placement& placement) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
         if (i == 0) {
             path.moveTo(Placed(placement, ring[i]));
@@ -62,9 +63,9 @@ void AddRing(QPainterPath& path, const Ring& ring, const MapScene::Placement& pl
     path.closeSubpath();
 }
 
-QPolygonF Polyline(const std::vector<Point>& points, const MapScene::Placement& placement) {
+QPolygonF Polyline(const std::vector<layout::Point>& points, const MapScene::Placement& placement) {
     QPolygonF line;
-    for (const Point& p : points) {
+    for (const layout::Point& p : points) {
         line.append(Placed(placement, p));
     }
     return line;
@@ -72,7 +73,7 @@ QPolygonF Polyline(const std::vector<Point>& points, const MapScene::Placement& 
 
 // The box fitted into the size less the margin, one way stretched up to the stretch times the
 // other; zoomed about the middle and moved by pan.
-void Fit(MapScene::Placement& placement, const Bounds& box, QSizeF size, double margin,
+void Fit(MapScene::Placement& placement, const layout::Bounds& box, QSizeF size, double margin,
          double stretch, double zoom, QPointF pan) {
     const double room = std::numeric_limits<double>::infinity();
     const double width = std::max(size.width() - 2 * margin, 1.0);
@@ -120,7 +121,7 @@ MapScene::MapChange MapScene::SetMap(const std::vector<std::vector<int>>& adjace
                                     [](auto x, auto y) { return x.Counts == y.Counts; });
     lines_ = std::move(lines);
     if (change.Moved) {
-        at_ = LayOutMap(n, LayoutLines());
+        at_ = layout::LayOutMap(n, LayoutLines());
         countries_ = {};
         countriesKnown_ = false;
     }
@@ -128,8 +129,8 @@ MapScene::MapChange MapScene::SetMap(const std::vector<std::vector<int>>& adjace
     return change;
 }
 
-std::vector<Line> MapScene::LayoutLines() const {
-    std::vector<Line> pairs;
+std::vector<layout::Line> MapScene::LayoutLines() const {
+    std::vector<layout::Line> pairs;
     for (const SceneLine& line : lines_) {
         pairs.push_back({line.A - 1, line.B - 1});
     }
@@ -179,10 +180,10 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
     }
     const double room = std::min(size.width(), size.height());
     if (DrawsCountries()) {
-        const CountryMap& map = *countries_.Map;
-        Bounds box;
-        for (const Ring& coast : map.Coasts) {
-            for (const Point& p : coast) {
+        const layout::CountryMap& map = *countries_.Map;
+        layout::Bounds box;
+        for (const layout::Ring& coast : map.Coasts) {
+            for (const layout::Point& p : coast) {
                 box.Add(p);
             }
         }
@@ -213,7 +214,7 @@ MapScene::Placement MapScene::Place(QSizeF size, double zoom, QPointF pan) const
                                         [](int s) { return s > 0; });
         return placement;
     }
-    const Bounds box = BoundsOf(at_);
+    const layout::Bounds box = layout::BoundsOf(at_);
     const double largest = LargestRadius * std::max(1.0, room / RoomForLargest);
     Fit(placement, box, size, largest + 3, Stretch, zoom, pan);
     for (int v = 1; v <= n; ++v) {
@@ -263,11 +264,11 @@ int MapScene::RegionAt(const Placement& placement, QPointF at) const {
 }
 
 QPainterPath MapScene::CountryPath(int region, const Placement& placement) const {
-    const Country& country = countries_.Map->Countries[region - 1];
+    const layout::Country& country = countries_.Map->Countries[region - 1];
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     AddRing(path, country.Outline, placement);
-    for (const Ring& enclave : country.Enclaves) {
+    for (const layout::Ring& enclave : country.Enclaves) {
         AddRing(path, enclave, placement);
     }
     return path;
@@ -378,8 +379,8 @@ void MapScene::PaintOver(QPainter& painter, const Placement& placement, const QF
     faint.setDashPattern({4, 3});
     const QPen border(BorderColour, 1);
     const QPen coast(CoastColour, 1.6);
-    for (const BorderStretch& stretch : countries_.Stretches) {
-        painter.setPen(stretch.B == Offshore                  ? coast
+    for (const layout::BorderStretch& stretch : countries_.Stretches) {
+        painter.setPen(stretch.B == layout::Offshore          ? coast
                        : Counts(stretch.A + 1, stretch.B + 1) ? border
                                                               : faint);
         painter.drawPolyline(Polyline(stretch.Points, placement));
@@ -409,7 +410,7 @@ void MapScene::PaintStale(QPainter& painter, const Placement& placement, const Q
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(ConflictColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const SceneLine& line : Conflicts()) {
-            for (const BorderStretch& stretch : countries_.Stretches) {
+            for (const layout::BorderStretch& stretch : countries_.Stretches) {
                 if (stretch.A + 1 == line.B && stretch.B + 1 == line.A) {
                     painter.drawPolyline(Polyline(stretch.Points, placement));
                 }

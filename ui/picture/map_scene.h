@@ -1,7 +1,8 @@
 #pragma once
 
 #include "country_worker.h"
-#include "layout_types.h"
+
+#include "ui/picture/layout/layout_types.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -59,8 +60,8 @@ public:
     MapChange SetMap(const std::vector<std::vector<int>>& adjacency);
     // Every line as the layout takes them, regions from 0, and where the layout put the regions:
     // what the countries are drawn from.
-    std::vector<Line> LayoutLines() const;
-    const Positions& Layout() const { return at_; }
+    std::vector<layout::Line> LayoutLines() const;
+    const layout::Positions& Layout() const { return at_; }
     // The countries of the map's lines as they stand, or that it has none.
     void SetCountries(const DrawnCountries& countries);
     // Whether its countries have been worked out, and whether they could be drawn.
@@ -89,7 +90,7 @@ public:
     // The region drawn at the point, or 0.
     int RegionAt(const Placement& placement, QPointF at) const;
     // As countries: every border and coast of the map.
-    const std::vector<BorderStretch>& Stretches() const { return countries_.Stretches; }
+    const std::vector<layout::BorderStretch>& Stretches() const { return countries_.Stretches; }
 
     // In layers, as the picture keeps them: what stays while colours change, under them and over
     // them, and what marks stale colours. plain: the fill of a region without a colour.
@@ -109,7 +110,7 @@ private:
     QPainterPath CountryPath(int region, const Placement& placement) const;
     bool Counts(int a, int b) const;
 
-    Positions at_; // [0..N-1]
+    layout::Positions at_; // [0..N-1]
     std::vector<SceneLine> lines_;
     std::vector<int> colours_; // [1..N]
     bool stale_ = false;

@@ -1,7 +1,7 @@
 #include "picture_export.h"
 
-#include "asked_save.h"
-#include "map_file_messages.h"
+#include "core/files/map_file_messages.h"
+#include "ui/toolkit/asked_save.h"
 
 #include <QBuffer>
 #include <QFile>

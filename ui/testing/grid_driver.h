@@ -1,6 +1,6 @@
 #pragma once
 
-#include "string_grid.h"
+#include "ui/toolkit/string_grid.h"
 
 #include <QStringList>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "map_model.h"
+#include "core/model/map_model.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colouring_search.h"
-#include "prompts.h"
-#include "unit1.h"
+#include "core/search/colouring_search.h"
+#include "ui/toolkit/prompts.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "window_reach.h"
 
-#include "run_progress.h"
-#include "unit1.h"
+#include "ui/window/run_progress.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QLabel>

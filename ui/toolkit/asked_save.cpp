@@ -1,8 +1,9 @@
 #include "asked_save.h"
 
-#include "atomic_file.h"
-#include "map_file_messages.h"
 #include "prompts.h"
+
+#include "core/files/atomic_file.h"
+#include "core/files/map_file_messages.h"
 
 AskedSave SaveAsked(QWidget* parent, const std::string& path, std::string_view bytes) {
     const QString shown = QString::fromStdString(ShownPath(path));

@@ -14,8 +14,7 @@ public:
         : widget_(widget), grid_(grid), cell_(cell) {}
 
     bool isValid() const override {
-        return widget_ != nullptr && cell_.x() < grid_->ColCount() &&
-               cell_.y() < grid_->RowCount();
+        return widget_ != nullptr && cell_.x() < grid_->ColCount() && cell_.y() < grid_->RowCount();
     }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override {

@@ -1,6 +1,6 @@
 #include "prompts.h"
 
-#include "atomic_file.h"
+#include "core/files/atomic_file.h"
 
 #include <QFile>
 #include <QFileDialog>

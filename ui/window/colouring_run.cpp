@@ -1,8 +1,8 @@
 #include "colouring_run.h"
 
-#include "colouring_search.h"
-#include "final_result.h"
-#include "map_model.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/final_result.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report_store.h"
-#include "search_size_watch.h"
+#include "core/search/report_store.h"
+#include "core/search/search_size_watch.h"
 
 #include <QObject>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fewest_colours.h"
-#include "model_borders.h"
+#include "core/search/fewest_colours.h"
+#include "core/search/model_borders.h"
 
 #include <QObject>
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "map_edit.h"
 
-#include "map_borders.h"
-#include "string_grid.h"
+#include "core/model/map_borders.h"
+#include "ui/toolkit/string_grid.h"
 
 #include <algorithm>
 

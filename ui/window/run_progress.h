@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search_size.h"
-#include "time_left.h"
+#include "core/search/search_size.h"
+#include "core/search/time_left.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

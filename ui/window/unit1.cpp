@@ -1,20 +1,21 @@
 #include "unit1.h"
 
-#include "asked_save.h"
 #include "cell_colours.h"
 #include "colouring_run.h"
-#include "colouring_search.h"
 #include "edit_step.h"
 #include "fewest_colours_run.h"
-#include "fewest_colours_text.h"
-#include "map_file_messages.h"
-#include "map_file_reader.h"
-#include "map_model.h"
-#include "marked_map.h"
-#include "model_borders.h"
-#include "palette.h"
-#include "prompts.h"
 #include "result_panel_layout.h"
+
+#include "core/files/map_file_messages.h"
+#include "core/files/map_file_reader.h"
+#include "core/files/marked_map.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/fewest_colours_text.h"
+#include "core/search/model_borders.h"
+#include "ui/picture/palette.h"
+#include "ui/toolkit/asked_save.h"
+#include "ui/toolkit/prompts.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "form.h"
 #include "help_window.h"
 #include "map_edit.h"
-#include "report_store.h"
 #include "ui_unit1.h"
+
+#include "core/search/report_store.h"
+#include "ui/toolkit/form.h"
 
 #include <QPointer>
 #include <QUndoStack>

@@ -1,10 +1,11 @@
 // The corners of the file system a map file meets, one situation each: what saving and reading
 // must do there, checked as an unprivileged user where rights decide.
-#include "atomic_file.h"
 #include "folder_contents.h"
-#include "map_file_reader.h"
 #include "other_user.h"
-#include "system_errors.h"
+
+#include "core/files/atomic_file.h"
+#include "core/files/map_file_reader.h"
+#include "core/files/system_errors.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map_file.h"
+#include "core/files/map_file.h"
 
 #include <ostream>
 #include <string>

@@ -1,10 +1,11 @@
-#include "atomic_file.h"
 #include "folder_contents.h"
 #include "map_file_cases.h"
-#include "map_file_messages.h"
-#include "map_file_reader.h"
-#include "map_text.h"
-#include "marked_map.h"
+
+#include "core/files/atomic_file.h"
+#include "core/files/map_file_messages.h"
+#include "core/files/map_file_reader.h"
+#include "core/files/map_text.h"
+#include "core/files/marked_map.h"
 
 #include <algorithm>
 #include <csignal>

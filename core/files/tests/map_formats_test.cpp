@@ -1,9 +1,10 @@
-#include "dimacs_format.h"
-#include "final_result.h"
 #include "map_file_cases.h"
-#include "map_file_reader.h"
-#include "map_model.h"
-#include "map_text.h"
+
+#include "core/files/dimacs_format.h"
+#include "core/files/map_file_reader.h"
+#include "core/files/map_text.h"
+#include "core/model/map_model.h"
+#include "core/search/final_result.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
-#include "built_in_map.h"
-#include "map_model.h"
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

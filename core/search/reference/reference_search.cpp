@@ -1,7 +1,7 @@
 #include "reference_search.h"
 
-#include "colouring_search.h"
-#include "map_model.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,9 @@
-#include "colouring_search.h"
-#include "map_model.h"
-#include "reference_search.h"
 #include "report_recorder.h"
-#include "test_maps.h"
+
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/reference/reference_search.h"
+#include "core/testing/test_maps.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

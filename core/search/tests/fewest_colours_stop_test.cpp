@@ -1,5 +1,5 @@
-#include "fewest_colours.h"
-#include "map_families.h"
+#include "core/search/fewest_colours.h"
+#include "core/testing/map_families.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,9 +1,9 @@
-#include "brute_force_colouring.h"
-#include "built_in_map.h"
-#include "fewest_colours.h"
-#include "map_families.h"
-#include "map_model.h"
-#include "model_borders.h"
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
+#include "core/search/fewest_colours.h"
+#include "core/search/model_borders.h"
+#include "core/testing/brute_force_colouring.h"
+#include "core/testing/map_families.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "fewest_colours_text.h"
+#include "core/search/fewest_colours_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

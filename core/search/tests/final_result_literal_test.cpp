@@ -1,10 +1,11 @@
-#include "colouring_search.h"
-#include "final_result.h"
 #include "last_report.h"
-#include "map_families.h"
-#include "map_model.h"
-#include "reference_search.h"
-#include "test_maps.h"
+
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/final_result.h"
+#include "core/search/reference/reference_search.h"
+#include "core/testing/map_families.h"
+#include "core/testing/test_maps.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

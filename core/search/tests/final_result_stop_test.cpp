@@ -1,7 +1,7 @@
-#include "colouring_search.h"
-#include "final_result.h"
-#include "map_families.h"
-#include "test_maps.h"
+#include "core/search/colouring_search.h"
+#include "core/search/final_result.h"
+#include "core/testing/map_families.h"
+#include "core/testing/test_maps.h"
 
 #include <chrono>
 #include <future>

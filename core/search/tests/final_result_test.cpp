@@ -1,8 +1,9 @@
-#include "colouring_search.h"
-#include "final_result.h"
 #include "last_report.h"
-#include "map_model.h"
-#include "test_maps.h"
+
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/final_result.h"
+#include "core/testing/test_maps.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

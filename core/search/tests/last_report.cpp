@@ -1,8 +1,8 @@
 #include "last_report.h"
 
-#include "colouring_search.h"
-#include "map_model.h"
-#include "report_store.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/report_store.h"
 
 namespace {
 ReportStore Latest;

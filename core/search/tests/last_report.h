@@ -1,6 +1,6 @@
 #pragma once
 
-#include "final_result.h"
+#include "core/search/final_result.h"
 
 #include <cstdint>
 #include <optional>

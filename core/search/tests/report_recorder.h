@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colouring_search.h"
-#include "report_store.h"
+#include "core/search/colouring_search.h"
+#include "core/search/report_store.h"
 
 #include <vector>
 

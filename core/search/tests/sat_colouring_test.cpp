@@ -1,7 +1,7 @@
-#include "brute_force_colouring.h"
-#include "map_families.h"
-#include "max_clique.h"
-#include "sat_colouring.h"
+#include "core/search/max_clique.h"
+#include "core/search/sat_colouring.h"
+#include "core/testing/brute_force_colouring.h"
+#include "core/testing/map_families.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
 // The positions a run records and the size estimated from them, against the run's true size,
 // with the search's calls as the clock.
-#include "built_in_map.h"
-#include "colouring_search.h"
-#include "map_model.h"
-#include "search_size.h"
 #include "size_replay.h"
-#include "test_maps.h"
+
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/search_size.h"
+#include "core/testing/test_maps.h"
 
 #include <algorithm>
 #include <chrono>

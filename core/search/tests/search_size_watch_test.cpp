@@ -1,12 +1,13 @@
 // The size watch on a thread of its own beside the search, and positions asked for from another
 // thread: also built and run under ThreadSanitizer.
-#include "built_in_map.h"
-#include "colouring_search.h"
-#include "map_model.h"
-#include "reference_search.h"
 #include "report_recorder.h"
-#include "search_size_watch.h"
-#include "test_maps.h"
+
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/reference/reference_search.h"
+#include "core/search/search_size_watch.h"
+#include "core/testing/test_maps.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "colouring_search.h"
-#include "map_model.h"
-#include "report_store.h"
-#include "test_maps.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/report_store.h"
+#include "core/testing/test_maps.h"
 
 #include <atomic>
 #include <chrono>

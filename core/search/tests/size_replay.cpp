@@ -1,7 +1,7 @@
 #include "size_replay.h"
 
-#include "colouring_search.h"
-#include "search_probes.h"
+#include "core/search/colouring_search.h"
+#include "core/search/search_probes.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_size.h"
+#include "core/search/search_size.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,10 @@
 // The time left, from replayed runs with the calls as the clock, and the words it is said in.
-#include "built_in_map.h"
-#include "map_model.h"
 #include "size_replay.h"
-#include "test_maps.h"
-#include "time_left.h"
+
+#include "core/model/built_in_map.h"
+#include "core/model/map_model.h"
+#include "core/search/time_left.h"
+#include "core/testing/test_maps.h"
 
 #include <algorithm>
 #include <cmath>

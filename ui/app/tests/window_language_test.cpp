@@ -1,10 +1,10 @@
 // The program's dialogs under an English locale, as its own process with LANG=C and LC_ALL=C:
 // Qt's own texts speak English until the program loads Qt's Russian translations, then Russian;
 // the question whether to save is asked in the program's own words.
-#include "application_language.h"
-#include "grid_driver.h"
-#include "modal_dialogs.h"
-#include "window_fixture.h"
+#include "ui/app/application_language.h"
+#include "ui/testing/grid_driver.h"
+#include "ui/testing/modal_dialogs.h"
+#include "ui/testing/window_fixture.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 // The window as the program's entry starts it, on the one screen the test's environment gives:
 // the offscreen platform's screen of SCREEN_SIZE device pixels, at QT_SCALE_FACTOR.
-#include "screen_fit.h"
-#include "window_fixture.h"
-#include "window_reach.h"
+#include "ui/app/screen_fit.h"
+#include "ui/testing/window_fixture.h"
+#include "ui/testing/window_reach.h"
 
 #include <QMouseEvent>
 #include <QScreen>

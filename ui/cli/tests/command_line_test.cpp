@@ -1,8 +1,8 @@
-#include "built_in_map.h"
-#include "command_line.h"
-#include "map_file_cases.h"
-#include "map_file_messages.h"
-#include "shared_maps.h"
+#include "core/files/map_file_messages.h"
+#include "core/files/tests/map_file_cases.h"
+#include "core/model/built_in_map.h"
+#include "core/testing/shared_maps.h"
+#include "ui/cli/command_line.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

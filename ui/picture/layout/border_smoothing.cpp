@@ -9,6 +9,8 @@
 #include <random>
 #include <unordered_map>
 
+namespace layout {
+
 namespace {
 
 // How far a stretch's pieces are worn out of line, as a share of their length, and how many
@@ -388,3 +390,5 @@ private:
 std::optional<SmoothIsland> SmoothBorders(const IslandOutline& island, const Positions& at) {
     return Smoother(island, at).Smooth();
 }
+
+} // namespace layout

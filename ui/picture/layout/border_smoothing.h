@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace layout {
+
 // An island's borders drawn as a map's: each stretch between two meeting points of three or more
 // countries (or the sea) worn slightly irregular, then rounded, the same for the countries on
 // both sides of it. A stretch that would then cross another, or leave a region outside its
@@ -17,3 +19,5 @@ struct SmoothIsland {
 };
 
 std::optional<SmoothIsland> SmoothBorders(const IslandOutline& island, const Positions& at);
+
+} // namespace layout

@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 
+namespace layout {
+
 namespace {
 
 using SegmentKey = std::array<double, 4>;
@@ -85,3 +87,5 @@ std::vector<double> NumberRoom(const CountryMap& map) {
     }
     return room;
 }
+
+} // namespace layout

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace layout {
+
 // The lines a map of countries is drawn with, each once: a stretch of border between two
 // countries, or of coast between a country and the sea, as one line from end to end, so that a
 // dashed pen runs on along it.
@@ -22,3 +24,5 @@ std::vector<BorderStretch> BorderStretches(const CountryMap& map);
 
 // How far from its position each country's outline is, [region]: the room for its number.
 std::vector<double> NumberRoom(const CountryMap& map);
+
+} // namespace layout

@@ -13,6 +13,8 @@
 #include <numbers>
 #include <numeric>
 
+namespace layout {
+
 namespace {
 
 // A lone region's island: round, about as far across as a country inland, its coast worn.
@@ -244,3 +246,5 @@ std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& li
     TurnToLeastBox(map);
     return map;
 }
+
+} // namespace layout

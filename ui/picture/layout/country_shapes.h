@@ -6,6 +6,8 @@
 #include <stop_token>
 #include <vector>
 
+namespace layout {
+
 // A map drawn as countries: for a map whose lines can be drawn without crossings, a shape for
 // each region, sharing a border with each region it borders and touching any other at most at a
 // point. Each group of regions that border one another is an island in the sea, laid out by
@@ -39,3 +41,5 @@ struct CountryMap {
 // then starts from rather than making it again.
 std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines,
                                         std::stop_token stop = {}, const Positions& drawn = {});
+
+} // namespace layout

@@ -5,6 +5,8 @@
 
 #include <numbers>
 
+namespace layout {
+
 namespace {
 
 // Tries at placing a moved meeting point, each nearer the old one than the last.
@@ -151,3 +153,5 @@ bool PartEnclaves(int meeting, const std::vector<int>& labels,
     }
     return true;
 }
+
+} // namespace layout

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace layout {
+
 // The legs of a face, from the middle of each side that is a border or coast to the face's
 // meeting point, meet there in their order round the face; between two legs lies the corner of
 // one region, or of the sea. Where a region has more than one corner round the point, it would
@@ -24,3 +26,5 @@ bool PartEnclaves(int meeting, const std::vector<int>& labels,
                   const std::vector<std::pair<int, int>>& room, double clearance,
                   std::vector<Point>& points, std::vector<std::vector<int>>& legs,
                   std::unordered_map<int, int>& movedFrom, std::vector<std::pair<int, int>>& links);
+
+} // namespace layout

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace layout {
+
 namespace {
 
 constexpr int Sea = -1;
@@ -141,8 +143,8 @@ private:
         }
         const Bounds box = BoundsOf(p_);
         // On a crowded drawing, whose middle line is short, no finer than a grid so many across.
-        const double step = std::max(OpenSeaStep * unit_,
-                                     std::max(box.Width(), box.Height()) / OpenSeaMostAcross);
+        const double step =
+            std::max(OpenSeaStep * unit_, std::max(box.Width(), box.Height()) / OpenSeaMostAcross);
         const double clear = OpenSeaClearance * unit_;
         std::vector<Point> open;
         for (double y = box.Top + step / 2; y < box.Bottom; y += step) {
@@ -661,3 +663,5 @@ std::optional<IslandOutline> CutIsland(const Positions& at, const std::vector<Li
     }
     return Cutter(at, lines).Cut();
 }
+
+} // namespace layout

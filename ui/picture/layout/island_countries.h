@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace layout {
+
 // One island of countries cut from a drawing without crossings of a map whose regions all hang
 // together: each region the pieces of the faces around it, cut from the middle of each of its
 // lines to a meeting point inside each face; the sea closed off by a ring around the drawing, and
@@ -21,3 +23,5 @@ struct IslandOutline {
 // at: two regions or more, lines between them all without crossings, each pair once. Nothing if
 // the drawing cannot be cut so, as when a region lies on a line between two others.
 std::optional<IslandOutline> CutIsland(const Positions& at, const std::vector<Line>& lines);
+
+} // namespace layout

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace layout {
+
 // A map as the layout sees it: regions 0 to N-1 and the lines between them, placed in the
 // plane with y growing downwards, as on the screen.
 
@@ -17,3 +19,5 @@ struct Line {
 };
 
 using Positions = std::vector<Point>;
+
+} // namespace layout

@@ -1,5 +1,7 @@
 #include "line_crossings.h"
 
+namespace layout {
+
 namespace {
 
 // Which side of the line from a to b the point c lies: 1 left, -1 right, 0 on it.
@@ -28,3 +30,5 @@ int CountCrossings(const Positions& at, const std::vector<Line>& lines) {
     }
     return crossings;
 }
+
+} // namespace layout

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace layout {
+
 namespace {
 
 // Steps from a crossing-free drawing towards another: the share of the way kept is the largest
@@ -178,3 +180,5 @@ Positions LayOutMap(int regions, const std::vector<Line>& lines) {
     }
     return Upright(at);
 }
+
+} // namespace layout

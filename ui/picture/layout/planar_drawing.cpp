@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace layout {
+
 namespace {
 
 using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
@@ -128,3 +130,5 @@ std::optional<PlanarDrawing> DrawPlanar(int regions, const std::vector<Line>& li
     }
     return drawing;
 }
+
+} // namespace layout

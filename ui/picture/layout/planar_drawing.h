@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace layout {
+
 // A drawing of a planar map with no two lines crossing: Boost's planar embedding, its largest
 // face as the outline on a circle, and every other region at the mean of its neighbours in the
 // embedding completed to triangles (Tutte's barycentric drawing, which for such a triangulation
@@ -15,3 +17,5 @@ struct PlanarDrawing {
 };
 
 std::optional<PlanarDrawing> DrawPlanar(int regions, const std::vector<Line>& lines);
+
+} // namespace layout

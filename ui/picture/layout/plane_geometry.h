@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+namespace layout {
+
 // The small pieces of plane geometry the countries are cut and checked with.
 
 // The box round points: empty, of negative size, until one is added.
@@ -94,3 +96,5 @@ inline double MiddleLength(const Positions& at, const std::vector<Line>& lines) 
     std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
     return lengths[lengths.size() / 2];
 }
+
+} // namespace layout

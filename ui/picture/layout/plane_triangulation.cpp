@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace layout {
+
 namespace {
 
 double Orient(Point a, Point b, Point c) {
@@ -337,3 +339,5 @@ std::optional<std::vector<Triangle>> TriangulateEnclosed(const std::vector<Point
     }
     return mesh.Enclosed(far);
 }
+
+} // namespace layout

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace layout {
+
 // The constrained Delaunay triangulation of points with every given line among its edges, kept
 // where the lines close it in: the triangles that cannot be reached from far away without
 // crossing a line. Each triangle counter-clockwise, of positive area in the plane's own x and y.
@@ -14,3 +16,5 @@ using Triangle = std::array<int, 3>;
 
 std::optional<std::vector<Triangle>> TriangulateEnclosed(const std::vector<Point>& points,
                                                          const std::vector<Line>& lines);
+
+} // namespace layout

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <unordered_map>
 
+namespace layout {
+
 namespace {
 
 std::uint64_t Key(int a, int b) {
@@ -92,3 +94,5 @@ double SignedArea(const std::vector<int>& ring, const std::vector<Point>& p) {
     }
     return area / 2;
 }
+
+} // namespace layout

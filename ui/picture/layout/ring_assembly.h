@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace layout {
+
 // Directed edges between points, each piece of a shape's edge with its inside on the left,
 // gathered into the rings round the pieces' union: edges that run both ways, between two of its
 // pieces, drop out. Where a ring meets itself at a point it keeps to the corner of its inside
@@ -16,3 +18,5 @@ std::vector<std::vector<int>> JoinRings(const std::vector<std::pair<int, int>>& 
 
 // Of a ring of indices into points: positive counter-clockwise.
 double SignedArea(const std::vector<int>& ring, const std::vector<Point>& points);
+
+} // namespace layout

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <numeric>
 
+namespace layout {
+
 namespace {
 
 // The convex hull, counter-clockwise, without points along its sides.
@@ -79,3 +81,5 @@ std::vector<Point> SeaRing(const Positions& at, double reach, double step, int m
     }
     return ring;
 }
+
+} // namespace layout

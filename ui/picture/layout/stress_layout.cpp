@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+namespace layout {
+
 namespace {
 
 // Graphviz keeps the state of a layout in globals of its own: one layout at a time, whichever
@@ -79,3 +81,5 @@ Positions StressLayout(int regions, const std::vector<Line>& lines,
     }
     return result;
 }
+
+} // namespace layout

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace layout {
+
 namespace {
 
 // Regions nearer than this share of the spacing they would have if they shared the drawing's box
@@ -44,9 +46,8 @@ Positions Uncrowded(const Positions& at, const std::vector<Line>& lines,
         const Bounds box = BoundsOf(p);
         // Crowded: nearer than a share of the spacing the regions would have if they shared the
         // drawing's box evenly.
-        const double spacing =
-            CrowdedShare * std::max(std::sqrt(box.Width() * box.Height() / n),
-                                    std::max(box.Width(), box.Height()) / n);
+        const double spacing = CrowdedShare * std::max(std::sqrt(box.Width() * box.Height() / n),
+                                                       std::max(box.Width(), box.Height()) / n);
         std::vector<Point> push(n);
         std::vector<double> room(n);
         double caution = 1;
@@ -133,3 +134,5 @@ Positions Uncrowded(const Positions& at, const std::vector<Line>& lines,
     }
     return p;
 }
+
+} // namespace layout

@@ -4,6 +4,8 @@
 
 #include <stop_token>
 
+namespace layout {
+
 // A drawing without crossings spread out where it is crowded, still without crossings:
 // Bertault's PrEd, forces of Fruchterman and Reingold between regions and from lines, each
 // region moved each time less than a third of the way to any line or region it could meet, so
@@ -11,3 +13,5 @@
 // result is scaled to lines of about one length. A stop asked for ends the spreading where it is.
 Positions Uncrowded(const Positions& at, const std::vector<Line>& lines,
                     const std::stop_token& stop = {});
+
+} // namespace layout

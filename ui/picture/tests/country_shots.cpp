@@ -2,10 +2,10 @@
 //
 // QT_QPA_PLATFORM=offscreen country_shots DIRECTORY
 
-#include "country_shapes.h"
-#include "palette.h"
-#include "planar_maps.h"
-#include "plane_geometry.h"
+#include "ui/picture/layout/country_shapes.h"
+#include "ui/picture/layout/plane_geometry.h"
+#include "ui/picture/layout/tests/planar_maps.h"
+#include "ui/picture/palette.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ const QColor SeaColour(214, 232, 242);
 const QColor BorderColour(70, 70, 70);
 const QColor CoastColour(40, 80, 120);
 
-QPainterPath PathOf(const Ring& ring, double scale, QPointF shift) {
+QPainterPath PathOf(const layout::Ring& ring, double scale, QPointF shift) {
     QPainterPath path;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const QPointF p(ring[i].X * scale + shift.x(), ring[i].Y * scale + shift.y());
@@ -37,14 +37,14 @@ QPainterPath PathOf(const Ring& ring, double scale, QPointF shift) {
 }
 
 // colours[v] for region v (from 0), 0 for none; lines drawn over the countries if given.
-void Paint(const PlanarMap& map, const CountryMap& countries, const std::vector<int>& colours,
-           const QString& file, bool showLines) {
+void Paint(const layout::PlanarMap& map, const layout::CountryMap& countries,
+           const std::vector<int>& colours, const QString& file, bool showLines) {
     constexpr int Width = 1400;
     constexpr int Height = 800;
     constexpr double Margin = 20;
-    Bounds box;
-    for (const Ring& coast : countries.Coasts) {
-        for (const Point& p : coast) {
+    layout::Bounds box;
+    for (const layout::Ring& coast : countries.Coasts) {
+        for (const layout::Point& p : coast) {
             box.Add(p);
         }
     }
@@ -57,9 +57,9 @@ void Paint(const PlanarMap& map, const CountryMap& countries, const std::vector<
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t v = 0; v < countries.Countries.size(); ++v) {
-        const Country& c = countries.Countries[v];
+        const layout::Country& c = countries.Countries[v];
         QPainterPath path = PathOf(c.Outline, scale, shift);
-        for (const Ring& e : c.Enclaves) {
+        for (const layout::Ring& e : c.Enclaves) {
             path.addPath(PathOf(e, scale, shift));
         }
         path.setFillRule(Qt::OddEvenFill);
@@ -74,11 +74,11 @@ void Paint(const PlanarMap& map, const CountryMap& countries, const std::vector<
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(BorderColour, 1.0));
-    for (const Country& c : countries.Countries) {
+    for (const layout::Country& c : countries.Countries) {
         painter.drawPath(PathOf(c.Outline, scale, shift));
     }
     painter.setPen(QPen(CoastColour, 1.8));
-    for (const Ring& coast : countries.Coasts) {
+    for (const layout::Ring& coast : countries.Coasts) {
         painter.drawPath(PathOf(coast, scale, shift));
     }
     const auto at = [&](int v) {
@@ -87,7 +87,7 @@ void Paint(const PlanarMap& map, const CountryMap& countries, const std::vector<
     };
     if (showLines) {
         painter.setPen(QPen(QColor(200, 0, 0, 140), 1.0, Qt::DashLine));
-        for (const Line& line : map.Lines) {
+        for (const layout::Line& line : map.Lines) {
             painter.drawLine(at(line.A), at(line.B));
         }
     }
@@ -104,9 +104,9 @@ void Paint(const PlanarMap& map, const CountryMap& countries, const std::vector<
     std::printf("%s: %s\n", qPrintable(file), map.Name.c_str());
 }
 
-std::vector<int> Greedy(const PlanarMap& map) {
+std::vector<int> Greedy(const layout::PlanarMap& map) {
     std::vector<std::set<int>> next(map.Regions);
-    for (const Line& line : map.Lines) {
+    for (const layout::Line& line : map.Lines) {
         next[line.A].insert(line.B);
         next[line.B].insert(line.A);
     }
@@ -125,9 +125,10 @@ std::vector<int> Greedy(const PlanarMap& map) {
     return colour;
 }
 
-void Shot(const PlanarMap& map, const std::vector<int>& colours, const QString& file,
+void Shot(const layout::PlanarMap& map, const std::vector<int>& colours, const QString& file,
           bool showLines = false) {
-    const std::optional<CountryMap> countries = DrawCountries(map.Regions, map.Lines);
+    const std::optional<layout::CountryMap> countries =
+        layout::DrawCountries(map.Regions, map.Lines);
     if (!countries) {
         std::printf("%s: no countries for %s\n", qPrintable(file), map.Name.c_str());
         return;
@@ -169,24 +170,25 @@ int main(int argc, char** argv) {
     const QString out = argc > 1 ? argv[1] : ".";
     const std::vector<int> builtIn = {1, 2, 1, 2, 1, 2, 1, 3, 1, 3, 4, 3, 4, 3, 4, 4, 2,
                                       1, 2, 1, 2, 4, 4, 4, 3, 3, 3, 1, 2, 2, 4, 3, 2};
-    Shot(BuiltInPlanarMap(), builtIn, out + "/built_in.png");
-    Shot(BuiltInPlanarMap(), builtIn, out + "/built_in_lines.png", true);
+    Shot(layout::BuiltInPlanarMap(), builtIn, out + "/built_in.png");
+    Shot(layout::BuiltInPlanarMap(), builtIn, out + "/built_in_lines.png", true);
     for (const unsigned seed : {7u, 9u}) {
-        const PlanarMap triangulation = TriangulationMap(100, seed);
+        const layout::PlanarMap triangulation = layout::TriangulationMap(100, seed);
         Shot(triangulation, Greedy(triangulation),
              out + "/triangulation_100_seed" + QString::number(seed) + ".png");
     }
-    const PlanarMap grid = GridMap(8, 6);
+    const layout::PlanarMap grid = layout::GridMap(8, 6);
     Shot(grid, Greedy(grid), out + "/grid_8x6.png");
-    const PlanarMap diagonal = DiagonalGridMap(6, 5, 3);
+    const layout::PlanarMap diagonal = layout::DiagonalGridMap(6, 5, 3);
     Shot(diagonal, Greedy(diagonal), out + "/diagonal_grid.png");
-    const PlanarMap voronoi = VoronoiMap(60, 11);
+    const layout::PlanarMap voronoi = layout::VoronoiMap(60, 11);
     Shot(voronoi, Greedy(voronoi), out + "/voronoi_60.png");
-    const PlanarMap tree = TreeMap(30, 4);
+    const layout::PlanarMap tree = layout::TreeMap(30, 4);
     Shot(tree, Greedy(tree), out + "/tree_30.png", true);
-    const PlanarMap hung = WithHangers(GridMap(5, 4), 6, 5);
+    const layout::PlanarMap hung = layout::WithHangers(layout::GridMap(5, 4), 6, 5);
     Shot(hung, Greedy(hung), out + "/grid_with_enclaves.png", true);
-    const PlanarMap groups = Together({BuiltInPlanarMap(), GridMap(3, 3), TreeMap(5, 2)}, 4);
+    const layout::PlanarMap groups = layout::Together(
+        {layout::BuiltInPlanarMap(), layout::GridMap(3, 3), layout::TreeMap(5, 2)}, 4);
     Shot(groups, Greedy(groups), out + "/groups.png");
     // Every region its own colour: past the twentieth the colours come round with a mark.
     std::vector<int> many(groups.Regions);

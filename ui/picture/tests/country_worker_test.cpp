@@ -1,7 +1,7 @@
 // The countries' worker: only the latest map is answered, on the window's thread, and a worker
 // that goes mid-work leaves nothing behind.
-#include "country_worker.h"
-#include "planar_maps.h"
+#include "ui/picture/country_worker.h"
+#include "ui/picture/layout/tests/planar_maps.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace {
 
 // A map of 100 regions whose countries take the longest of all: a tree.
-const PlanarMap Slow = TreeMap(100, 10001);
+const layout::PlanarMap Slow = layout::TreeMap(100, 10001);
 
 struct Answers {
     explicit Answers(CountryWorker& worker) {
@@ -24,14 +24,14 @@ TEST(CountryWorker, AnswersOnlyTheLatestMap) {
     CountryWorker worker;
     Answers answers(worker);
     worker.Draw(Slow.Regions, Slow.Lines);
-    const PlanarMap square = GridMap(2, 2);
+    const layout::PlanarMap square = layout::GridMap(2, 2);
     const int latest = worker.Draw(square.Regions, square.Lines);
     ASSERT_TRUE(QTest::qWaitFor([&] { return worker.Answered(); }, 120000));
     EXPECT_EQ(answers.Requests, std::vector<int>{latest});
     ASSERT_TRUE(worker.Latest().Map.has_value());
     EXPECT_EQ(worker.Latest().Map->Countries.size(), 4u);
     // One thread works through the maps in turn: had the tree's come, it would have come first.
-    const PlanarMap line = GridMap(1, 3);
+    const layout::PlanarMap line = layout::GridMap(1, 3);
     const int after = worker.Draw(line.Regions, line.Lines);
     ASSERT_TRUE(QTest::qWaitFor([&] { return worker.Answered(); }, 120000));
     EXPECT_EQ(answers.Requests, (std::vector<int>{latest, after}));
@@ -41,7 +41,7 @@ TEST(CountryWorker, AnswersOnlyTheLatestMap) {
 TEST(CountryWorker, AWaitDeliversTheAnswerBeforeItReturns) {
     CountryWorker worker;
     Answers answers(worker);
-    const PlanarMap map = BuiltInPlanarMap();
+    const layout::PlanarMap map = layout::BuiltInPlanarMap();
     const int request = worker.Draw(map.Regions, map.Lines);
     ASSERT_TRUE(worker.Wait(30000));
     EXPECT_EQ(answers.Requests, std::vector<int>{request});
@@ -53,7 +53,7 @@ TEST(CountryWorker, AWaitDeliversTheAnswerBeforeItReturns) {
 
 TEST(CountryWorker, NoCountriesForAMapWhoseLinesCross) {
     CountryWorker worker;
-    std::vector<Line> all;
+    std::vector<layout::Line> all;
     for (int a = 0; a < 5; ++a) {
         for (int b = a + 1; b < 5; ++b) {
             all.push_back({a, b});

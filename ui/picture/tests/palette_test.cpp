@@ -1,6 +1,7 @@
 // The palette measured: distances as seen and with dichromacies, contrast, marks.
 #include "colour_science.h"
-#include "palette.h"
+
+#include "ui/picture/palette.h"
 
 #include <array>
 #include <cstdio>

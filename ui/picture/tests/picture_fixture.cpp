@@ -1,7 +1,7 @@
 #include "picture_fixture.h"
 
-#include "map_model.h"
-#include "run_progress.h"
+#include "core/model/map_model.h"
+#include "ui/window/run_progress.h"
 
 #include <QMenu>
 #include <QPushButton>

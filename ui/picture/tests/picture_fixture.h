@@ -1,7 +1,7 @@
 #pragma once
 
-#include "map_picture.h"
-#include "window_fixture.h"
+#include "ui/picture/map_picture.h"
+#include "ui/testing/window_fixture.h"
 
 #include <QImage>
 

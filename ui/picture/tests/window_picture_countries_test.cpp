@@ -1,9 +1,10 @@
 // The map's picture as countries, as discs and lines where it has none, stale colours, and the
 // colours that come round past the palette with a mark.
-#include "map_model.h"
-#include "palette.h"
 #include "picture_fixture.h"
-#include "string_grid.h"
+
+#include "core/model/map_model.h"
+#include "ui/picture/palette.h"
+#include "ui/toolkit/string_grid.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -198,13 +199,13 @@ TEST_F(WindowPictureCountries, FaintMarksStayFaintAsCountries) {
     const auto darkest = [&](int a, int b) {
         int found = 255;
         int along = 0;
-        for (const BorderStretch& stretch : Picture()->Scene().Stretches()) {
+        for (const layout::BorderStretch& stretch : Picture()->Scene().Stretches()) {
             if (stretch.A + 1 != std::min(a, b) || stretch.B + 1 != std::max(a, b)) {
                 continue;
             }
             // Away from its ends, where it meets other borders.
             for (std::size_t i = 2; i + 2 < stretch.Points.size(); ++i) {
-                const Point p = stretch.Points[i];
+                const layout::Point p = stretch.Points[i];
                 const QPointF at =
                     placement.Middle + QPointF((p.X - placement.MapMiddle.x()) * placement.ScaleX,
                                                (p.Y - placement.MapMiddle.y()) * placement.ScaleY);

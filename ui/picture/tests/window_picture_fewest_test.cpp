@@ -1,7 +1,8 @@
 // The picture showing a colouring with the fewest colours instead of the search's, with the
 // regions of the proof ringed, from its context menu and back.
-#include "map_model.h"
 #include "picture_fixture.h"
+
+#include "core/model/map_model.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,9 +1,10 @@
 // The map's picture under the mouse and the keyboard, saved through its context menu, and as a
 // screen reader meets it.
-#include "map_model.h"
-#include "palette.h"
 #include "picture_fixture.h"
-#include "prompts.h"
+
+#include "core/model/map_model.h"
+#include "ui/picture/palette.h"
+#include "ui/toolkit/prompts.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -1,9 +1,10 @@
 // Room for the map's picture: its window of its own, numbers that show at some zoom on every
 // map, and a picture that grows with the room it gets.
-#include "map_model.h"
-#include "palette.h"
 #include "picture_fixture.h"
-#include "random_triangulation.h"
+
+#include "core/model/map_model.h"
+#include "core/testing/random_triangulation.h"
+#include "ui/picture/palette.h"
 
 #include <QTest>
 #include <QWheelEvent>

@@ -1,8 +1,9 @@
 // The map's picture in the result box: where it lies, what it shows, and when it moves.
-#include "map_model.h"
-#include "palette.h"
 #include "picture_fixture.h"
-#include "run_progress.h"
+
+#include "core/model/map_model.h"
+#include "ui/picture/palette.h"
+#include "ui/window/run_progress.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "grid_cells.h"
+#include "ui/toolkit/grid_cells.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The order of the events the grid raises for the mouse, the wheel, the keyboard and a shrinking
 // size, and where its current cell and selection end up.
 
-#include "grid_driver.h"
-#include "string_grid.h"
+#include "ui/testing/grid_driver.h"
+#include "ui/toolkit/string_grid.h"
 
 #include <QScrollBar>
 #include <QTest>

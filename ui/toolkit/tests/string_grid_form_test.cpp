@@ -1,8 +1,9 @@
 // A grid made from a window description, as the window makes its grids.
 
-#include "grid_driver.h"
-#include "string_grid.h"
 #include "ui_grid_form.h"
+
+#include "ui/testing/grid_driver.h"
+#include "ui/toolkit/string_grid.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>

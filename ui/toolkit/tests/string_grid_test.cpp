@@ -1,8 +1,8 @@
 // What the grid stores and shows: texts beyond its size, the fixed row, column and corner, its
 // geometry, cell colours, what a screen reader gets, and the keyboard outside navigation.
 
-#include "grid_driver.h"
-#include "string_grid.h"
+#include "ui/testing/grid_driver.h"
+#include "ui/toolkit/string_grid.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

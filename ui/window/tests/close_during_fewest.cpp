@@ -1,5 +1,5 @@
-#include "map_families.h"
-#include "unit1.h"
+#include "core/testing/map_families.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QLabel>

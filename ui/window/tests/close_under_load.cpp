@@ -1,5 +1,5 @@
-#include "run_progress.h"
-#include "unit1.h"
+#include "ui/window/run_progress.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QPushButton>

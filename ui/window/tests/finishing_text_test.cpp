@@ -1,4 +1,4 @@
-#include "finishing_text.h"
+#include "ui/window/finishing_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "map_files_fixture.h"
 
-#include "map_model.h"
+#include "core/model/map_model.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

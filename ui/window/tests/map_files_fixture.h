@@ -3,8 +3,8 @@
 // The window with its file dialogs, message boxes and questions answered by the test,
 // a folder of its own for the files, and the steps the tests of map files take.
 
-#include "prompts.h"
-#include "window_fixture.h"
+#include "ui/testing/window_fixture.h"
+#include "ui/toolkit/prompts.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

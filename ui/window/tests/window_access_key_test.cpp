@@ -1,5 +1,5 @@
-#include "grid_driver.h"
-#include "window_fixture.h"
+#include "ui/testing/grid_driver.h"
+#include "ui/testing/window_fixture.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "test_settings.h"
+#include "ui/testing/test_settings.h"
 
 #include <QProcess>
 #include <QString>

@@ -1,7 +1,7 @@
 // The window in a right-to-left application (run with -reverse): its texts are Russian and its
 // controls placed from the left, so it stays left to right, and its grids' headers paint as
 // designed.
-#include "window_fixture.h"
+#include "ui/testing/window_fixture.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "grid_driver.h"
-#include "map_model.h"
-#include "window_fixture.h"
+#include "core/model/map_model.h"
+#include "ui/testing/grid_driver.h"
+#include "ui/testing/window_fixture.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The fewest colours worked out in the background: what the label beside the search's result
 // shows and tells, how it keeps out of the way of a long run, and how a change of the map drops
 // the work on the map before.
-#include "map_families.h"
-#include "map_model.h"
-#include "prompts.h"
-#include "shared_maps.h"
-#include "window_fixture.h"
+#include "core/model/map_model.h"
+#include "core/testing/map_families.h"
+#include "core/testing/shared_maps.h"
+#include "ui/testing/window_fixture.h"
+#include "ui/toolkit/prompts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The window's texts with the fonts the test's environment leaves: run once as installed, with
 // Liberation Sans, and once with a font configuration that offers only DejaVu Sans and DejaVu
 // Serif, wider than the window font and not metric-compatible with it.
-#include "window_fixture.h"
+#include "ui/testing/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

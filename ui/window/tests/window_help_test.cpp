@@ -1,6 +1,6 @@
 // F1 and the help it opens: its parts, the version and the licence, its keys.
-#include "help_window.h"
-#include "window_fixture.h"
+#include "ui/testing/window_fixture.h"
+#include "ui/window/help_window.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,10 +1,11 @@
-#include "grid_driver.h"
-#include "map_file_cases.h"
-#include "map_file_messages.h"
-#include "map_file_reader.h"
 #include "map_files_fixture.h"
-#include "map_model.h"
-#include "modal_dialogs.h"
+
+#include "core/files/map_file_messages.h"
+#include "core/files/map_file_reader.h"
+#include "core/files/tests/map_file_cases.h"
+#include "core/model/map_model.h"
+#include "ui/testing/grid_driver.h"
+#include "ui/testing/modal_dialogs.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,13 +1,14 @@
 #include "window_monkey.h"
 
-#include "colouring_search.h"
-#include "map_model.h"
-#include "prompts.h"
-#include "run_progress.h"
-#include "unit1.h"
 #include "window_monkey_input.h"
 #include "window_monkey_rules.h"
 #include "window_monkey_runs.h"
+
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "ui/toolkit/prompts.h"
+#include "ui/window/run_progress.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QPushButton>

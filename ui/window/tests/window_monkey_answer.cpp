@@ -1,8 +1,8 @@
 #include "window_monkey_answer.h"
 
-#include "colouring_search.h"
-#include "map_model.h"
-#include "reference_search.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "core/search/reference/reference_search.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "window_monkey_history.h"
 
-#include "map_model.h"
-#include "unit1.h"
+#include "core/model/map_model.h"
+#include "ui/window/unit1.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "window_monkey_input.h"
 
-#include "map_model.h"
-#include "run_progress.h"
-#include "unit1.h"
+#include "core/model/map_model.h"
+#include "ui/window/run_progress.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QPushButton>

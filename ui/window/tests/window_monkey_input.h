@@ -2,7 +2,7 @@
 
 // The monkey's hand: the mouse as Qt delivers it, and the random choice of the next step.
 
-#include "grid_driver.h"
+#include "ui/testing/grid_driver.h"
 
 #include <QPointer>
 #include <functional>

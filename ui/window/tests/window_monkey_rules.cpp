@@ -1,13 +1,14 @@
 #include "window_monkey_rules.h"
 
-#include "colouring_search.h"
-#include "map_model.h"
-#include "run_progress.h"
-#include "unit1.h"
 #include "window_monkey_answer.h"
 #include "window_monkey_input.h"
 #include "window_monkey_runs.h"
-#include "window_reach.h"
+
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "ui/testing/window_reach.h"
+#include "ui/window/run_progress.h"
+#include "ui/window/unit1.h"
 
 #include <QPushButton>
 #include <algorithm>

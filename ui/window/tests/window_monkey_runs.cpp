@@ -1,10 +1,10 @@
 #include "window_monkey_runs.h"
 
-#include "colouring_run.h"
-#include "colouring_search.h"
-#include "map_model.h"
-#include "run_progress.h"
-#include "unit1.h"
+#include "core/model/map_model.h"
+#include "core/search/colouring_search.h"
+#include "ui/window/colouring_run.h"
+#include "ui/window/run_progress.h"
+#include "ui/window/unit1.h"
 
 #include <QChildEvent>
 #include <QThread>

@@ -1,5 +1,6 @@
-#include "test_settings.h"
 #include "window_monkey.h"
+
+#include "ui/testing/test_settings.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "run_progress.h"
-#include "window_fixture.h"
-#include "window_reach.h"
+#include "ui/testing/window_fixture.h"
+#include "ui/testing/window_reach.h"
+#include "ui/window/run_progress.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "map_file_cases.h"
-#include "map_model.h"
-#include "reference_search.h"
-#include "report_store.h"
-#include "run_progress.h"
-#include "time_left.h"
-#include "window_fixture.h"
+#include "core/files/tests/map_file_cases.h"
+#include "core/model/map_model.h"
+#include "core/search/reference/reference_search.h"
+#include "core/search/report_store.h"
+#include "core/search/time_left.h"
+#include "ui/testing/window_fixture.h"
+#include "ui/window/run_progress.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "map_model.h"
-#include "window_fixture.h"
+#include "core/model/map_model.h"
+#include "ui/testing/window_fixture.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // Undo and redo through their keys, of every change the user makes to the grid and the count,
 // with Ok as the change itself leaves it.
-#include "grid_driver.h"
-#include "map_model.h"
-#include "window_fixture.h"
+#include "core/model/map_model.h"
+#include "ui/testing/grid_driver.h"
+#include "ui/testing/window_fixture.h"
 
 #include <QTest>
 #include <QToolButton>

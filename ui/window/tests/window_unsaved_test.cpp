@@ -1,8 +1,9 @@
 // Changes not yet in the map's file: the title's star, the question before closing the window or
 // opening another map and its three answers, and an opened map undone and redone.
-#include "grid_driver.h"
 #include "map_files_fixture.h"
-#include "map_model.h"
+
+#include "core/model/map_model.h"
+#include "ui/testing/grid_driver.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,15 @@
 // The countries checked against Boost.Geometry on planar maps of every kind.
-#include "country_shapes.h"
-#include "map_layout.h"
 #include "planar_maps.h"
+
+#include "ui/picture/layout/country_shapes.h"
+#include "ui/picture/layout/map_layout.h"
 
 #include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <set>
+
+namespace layout {
 
 namespace {
 
@@ -246,3 +249,5 @@ TEST(CountryShapes, NoneForAMapThatCannotBeDrawnWithoutCrossings) {
 }
 
 } // namespace
+
+} // namespace layout

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace layout {
+
 int SolvedCrossings(const Positions& at, const std::vector<Line>& lines) {
     int crossings = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -37,3 +39,5 @@ double MedianLineLength(const Positions& at, const std::vector<Line>& lines) {
     std::sort(lengths.begin(), lengths.end());
     return lengths.empty() ? 1.0 : lengths[lengths.size() / 2];
 }
+
+} // namespace layout

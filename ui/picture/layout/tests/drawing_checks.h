@@ -1,6 +1,8 @@
 #pragma once
 
-#include "layout_types.h"
+#include "ui/picture/layout/layout_types.h"
+
+namespace layout {
 
 // Drawings checked for the layout's tests by arithmetic of their own, not the layout's.
 
@@ -10,3 +12,5 @@ int SolvedCrossings(const Positions& at, const std::vector<Line>& lines);
 
 // The median length of the lines as drawn, 1 without lines.
 double MedianLineLength(const Positions& at, const std::vector<Line>& lines);
+
+} // namespace layout

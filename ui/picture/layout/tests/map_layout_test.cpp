@@ -1,12 +1,15 @@
 #include "drawing_checks.h"
-#include "map_layout.h"
 #include "planar_maps.h"
+
+#include "ui/picture/layout/map_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+
+namespace layout {
 
 namespace {
 
@@ -134,3 +137,5 @@ TEST(MapLayout, PlacesTheSmallestMaps) {
 }
 
 } // namespace
+
+} // namespace layout

@@ -1,11 +1,13 @@
 // Generators of planar maps for the countries' tests and pictures.
 #include "planar_maps.h"
 
-#include "built_in_map.h"
-#include "random_triangulation.h"
+#include "core/model/built_in_map.h"
+#include "core/testing/random_triangulation.h"
 
 #include <cmath>
 #include <random>
+
+namespace layout {
 
 PlanarMap BuiltInPlanarMap() {
     PlanarMap map{"the built-in map", BuiltInVertexCount, {}};
@@ -162,3 +164,5 @@ PlanarMap Together(const std::vector<PlanarMap>& maps, int lone) {
     all.Regions += lone;
     return all;
 }
+
+} // namespace layout

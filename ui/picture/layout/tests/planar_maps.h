@@ -1,9 +1,11 @@
 #pragma once
 
-#include "layout_types.h"
+#include "ui/picture/layout/layout_types.h"
 
 #include <string>
 #include <vector>
+
+namespace layout {
 
 // Maps whose lines can be drawn without crossings, for the countries' tests and pictures.
 struct PlanarMap {
@@ -28,3 +30,5 @@ PlanarMap TreeMap(int regions, unsigned seed);
 PlanarMap WithHangers(PlanarMap map, int trees, unsigned seed);
 // The maps side by side, numbered on from one another, then regions without borders.
 PlanarMap Together(const std::vector<PlanarMap>& maps, int lone);
+
+} // namespace layout

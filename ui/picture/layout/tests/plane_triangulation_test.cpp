@@ -1,10 +1,12 @@
 // The constrained Delaunay triangulation: lines kept, empty circles elsewhere, refusals.
-#include "plane_triangulation.h"
+#include "ui/picture/layout/plane_triangulation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
+
+namespace layout {
 
 namespace {
 
@@ -124,3 +126,5 @@ TEST(PlaneTriangulation, NothingForLinesThatCrossOrRunThroughAPoint) {
 }
 
 } // namespace
+
+} // namespace layout

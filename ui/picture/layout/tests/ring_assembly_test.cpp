@@ -1,9 +1,11 @@
 // Rings joined from pieces' edges, where they touch at a point.
-#include "ring_assembly.h"
+#include "ui/picture/layout/ring_assembly.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+
+namespace layout {
 
 namespace {
 
@@ -49,3 +51,5 @@ TEST(RingAssembly, NothingForEdgesThatDoNotClose) {
 }
 
 } // namespace
+
+} // namespace layout

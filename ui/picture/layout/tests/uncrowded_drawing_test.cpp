@@ -1,12 +1,15 @@
 // Spreading crowded drawings: no crossings made, roomy drawings kept.
 #include "drawing_checks.h"
-#include "map_layout.h"
 #include "planar_maps.h"
-#include "uncrowded_drawing.h"
+
+#include "ui/picture/layout/map_layout.h"
+#include "ui/picture/layout/uncrowded_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+
+namespace layout {
 
 namespace {
 
@@ -58,3 +61,5 @@ TEST(UncrowdedDrawing, LeavesARoomyDrawingMuchAsItWas) {
 }
 
 } // namespace
+
+} // namespace layout
