@@ -21,8 +21,9 @@ constexpr int WearSteps = 2;
 constexpr int Roundings = 2;
 // Rounds of taking back the shaping of stretches that cross others.
 constexpr int Retries = 4;
-// Stretches nearer than this share of the island's size count as touching: so near, the
-// arithmetic of a test of the shapes, or of a later cut, cannot tell them apart.
+// Stretches nearer than this share of the island's size count as touching: so near, no picture
+// shows them apart, and the tests of the shapes (Boost.Geometry's, in plain doubles) and the
+// painting cannot be trusted to. It is what the few large trees left without countries fail.
 constexpr double Hair = 1e-7;
 
 enum class Shaping { Straight, Rounded, Worn };
