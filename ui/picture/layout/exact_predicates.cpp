@@ -17,7 +17,6 @@ constexpr double Epsilon = 0x1p-53;
 constexpr double Splitter = 0x1p27 + 1;
 // The error bounds of the paper's stages, as shares of the sum of the terms' magnitudes.
 constexpr double ResultBound = (3 + 8 * Epsilon) * Epsilon;
-constexpr double OrientationBoundA = (3 + 16 * Epsilon) * Epsilon;
 constexpr double OrientationBoundB = (2 + 12 * Epsilon) * Epsilon;
 constexpr double OrientationBoundC = (9 + 64 * Epsilon) * Epsilon * Epsilon;
 constexpr double CircleBoundA = (10 + 96 * Epsilon) * Epsilon;
@@ -217,6 +216,8 @@ double CrossError(const Offset& p, const Offset& q) {
     return (p.X * q.YError + q.Y * p.XError) - (p.Y * q.XError + q.X * p.YError);
 }
 
+} // namespace
+
 // The stages after the first: the products of the rounded differences exactly, then with the
 // differences' rounding errors to first order, then everything exactly.
 double OrientationAdapting(Point a, Point b, Point c, double magnitude) {
@@ -233,6 +234,8 @@ double OrientationAdapting(Point a, Point b, Point c, double magnitude) {
     }
     return OrientationExactly(a, b, c);
 }
+
+namespace {
 
 // ax² + ay² exactly, of exact differences.
 Expansion<16> LiftOf(const Expansion<2>& x, const Expansion<2>& y) {
@@ -284,17 +287,6 @@ double InCircleAdapting(Point a, Point b, Point c, Point d, double permanent) {
 }
 
 } // namespace
-
-double Orientation(Point a, Point b, Point c) {
-    const double left = (a.X - c.X) * (b.Y - c.Y);
-    const double right = (a.Y - c.Y) * (b.X - c.X);
-    const double det = left - right;
-    const double magnitude = std::abs(left) + std::abs(right);
-    if (std::abs(det) >= OrientationBoundA * magnitude) {
-        return det;
-    }
-    return OrientationAdapting(a, b, c, magnitude);
-}
 
 double InCircle(Point a, Point b, Point c, Point d) {
     const double adx = a.X - d.X;
