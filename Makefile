@@ -31,6 +31,7 @@ bench: build
 	./build/release/bench/final_result_bench
 	./build/release/bench/fewest_colours_bench
 	./build/release/bench/window_bench
+	./build/release/bench/triangulation_bench
 	./build/release/bench/map_file_bench
 
 # How near the time left comes to the truth, on runs replayed with the search's calls as the

@@ -1,6 +1,7 @@
 // Borders worn and rounded, the same for the countries on both sides.
 #include "border_smoothing.h"
 
+#include "edge_keys.h"
 #include "plane_geometry.h"
 
 #include <algorithm>
@@ -20,16 +21,12 @@ constexpr int WearSteps = 2;
 constexpr int Roundings = 2;
 // Rounds of taking back the shaping of stretches that cross others.
 constexpr int Retries = 4;
-// Stretches nearer than this share of the island's size count as touching: so near, the
-// arithmetic of a test of the shapes, or of a later cut, cannot tell them apart.
+// Stretches nearer than this share of the island's size count as touching: so near, no picture
+// shows them apart, and the tests of the shapes (Boost.Geometry's, in plain doubles) and the
+// painting cannot be trusted to. It is what the few large trees left without countries fail.
 constexpr double Hair = 1e-7;
 
 enum class Shaping { Straight, Rounded, Worn };
-
-std::uint64_t Key(int a, int b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
-           static_cast<std::uint32_t>(b);
-}
 
 bool Same(Point a, Point b) {
     return a.X == b.X && a.Y == b.Y;
@@ -133,7 +130,7 @@ public:
             return s;
         };
         const auto add = [&](Stretch s) {
-            if (of_.count(Key(s.Ids[0], s.Ids[1])) > 0) {
+            if (of_.count(EdgeKey(s.Ids[0], s.Ids[1])) > 0) {
                 return;
             }
             const int id = static_cast<int>(stretches_.size());
@@ -141,8 +138,8 @@ public:
             for (std::size_t i = 0; i < edges; ++i) {
                 const int a = s.Ids[i];
                 const int b = s.Ids[(i + 1) % s.Ids.size()];
-                of_[Key(a, b)] = {id, true};
-                of_[Key(b, a)] = {id, false};
+                of_[EdgeKey(a, b)] = {id, true};
+                of_[EdgeKey(b, a)] = {id, false};
             }
             stretches_.push_back(std::move(s));
         };
@@ -154,7 +151,7 @@ public:
             }
         }
         for (std::size_t v = 0; v < p.size(); ++v) {
-            if (next[v].size() == 2 && of_.count(Key(static_cast<int>(v), next[v][0])) == 0) {
+            if (next[v].size() == 2 && of_.count(EdgeKey(static_cast<int>(v), next[v][0])) == 0) {
                 add(walk(static_cast<int>(v), next[v][0]));
             }
         }
@@ -229,7 +226,7 @@ private:
             ++first;
         }
         if (first == n) {
-            const auto [s, forward] = of_.at(Key(ids[0], ids[1]));
+            const auto [s, forward] = of_.at(EdgeKey(ids[0], ids[1]));
             ring = shaped_[s];
             if (!forward) {
                 std::reverse(ring.begin(), ring.end());
@@ -239,7 +236,7 @@ private:
         for (std::size_t k = 0; k < n;) {
             const int a = ids[(first + k) % n];
             const int b = ids[(first + k + 1) % n];
-            const auto [s, forward] = of_.at(Key(a, b));
+            const auto [s, forward] = of_.at(EdgeKey(a, b));
             std::vector<Point> piece = shaped_[s];
             if (!forward) {
                 std::reverse(piece.begin(), piece.end());
@@ -327,7 +324,7 @@ private:
             if (!inside) {
                 for (const auto& ring : rings) {
                     for (std::size_t i = 0; i < ring.size(); ++i) {
-                        bad[of_.at(Key(ring[i], ring[(i + 1) % ring.size()])).first] = true;
+                        bad[of_.at(EdgeKey(ring[i], ring[(i + 1) % ring.size()])).first] = true;
                     }
                 }
             }

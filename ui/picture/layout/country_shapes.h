@@ -35,8 +35,9 @@ struct CountryMap {
 };
 
 // Nothing for a map whose lines cannot be drawn without crossings, and for the odd one whose
-// drawing stays crowded to the limits of the arithmetic, as some large trees are: the picture
-// keeps its discs for those. Nothing either once a stop is asked for: it stops soon after.
+// drawing stays so crowded that its borders would come within a hair of one another (a
+// ten-millionth of its island's size), as some large trees do: the picture keeps its discs for
+// those. Nothing either once a stop is asked for: it stops soon after.
 // drawn: LayOutMap's drawing of the whole map if it is made already, which a map of one island
 // then starts from rather than making it again.
 std::optional<CountryMap> DrawCountries(int regions, const std::vector<Line>& lines,

@@ -6,6 +6,7 @@
 #include "plane_triangulation.h"
 #include "ring_assembly.h"
 #include "sea_ring.h"
+#include "triangle_mesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,15 +40,6 @@ constexpr int RingMostPoints = 160;
 // middle line.
 constexpr double Clearance = 1e-6;
 
-std::uint64_t Key(int a, int b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
-           static_cast<std::uint32_t>(b);
-}
-
-std::uint64_t PairKey(int a, int b) {
-    return Key(std::min(a, b), std::max(a, b));
-}
-
 // The island's triangles, grouped into faces, each face cut into pieces; then the pieces of
 // each region, and of all the land, joined into rings.
 class Cutter {
@@ -67,7 +59,7 @@ public:
                 {land_ + static_cast<int>(i), land_ + static_cast<int>((i + 1) % ring.size())});
         }
         ringEnd_ = static_cast<int>(points.size());
-        if (Triangulate(points)) {
+        if (Triangulate(points) && !t_.empty()) {
             AddOpenSea(lines);
         }
     }
@@ -118,12 +110,7 @@ private:
         }
         p_ = std::move(points);
         t_ = std::move(*triangles);
-        owner_.clear();
-        for (int t = 0; t < static_cast<int>(t_.size()); ++t) {
-            for (int k = 0; k < 3; ++k) {
-                owner_[Key(t_[t][k], t_[t][(k + 1) % 3])] = t;
-            }
-        }
+        mesh_ = TriangleMesh(t_);
         return true;
     }
 
@@ -147,14 +134,18 @@ private:
             std::max(OpenSeaStep * unit_, std::max(box.Width(), box.Height()) / OpenSeaMostAcross);
         const double clear = OpenSeaClearance * unit_;
         std::vector<Point> open;
+        // The triangles fill the ring, which is convex: a walk that leaves them was to a point
+        // outside it. Each walk starts where the last one ended, a step away.
+        int near = 0;
         for (double y = box.Top + step / 2; y < box.Bottom; y += step) {
             for (double x = box.Left + step / 2; x < box.Right; x += step) {
                 const Point q{x, y};
-                const auto in = std::find_if(t_.begin(), t_.end(), [&](const Triangle& t) {
-                    return Cross(p_[t[0]], p_[t[1]], q) > 0 && Cross(p_[t[1]], p_[t[2]], q) > 0 &&
-                           Cross(p_[t[2]], p_[t[0]], q) > 0;
-                });
-                if (in == t_.end() || !outside[in - t_.begin()]) {
+                const int in = mesh_.Locate(p_, q, near);
+                if (in < 0) {
+                    continue;
+                }
+                near = in;
+                if (!outside[in]) {
                     continue;
                 }
                 bool roomy = true;
@@ -233,20 +224,6 @@ private:
         return landA != landB ? Side::Coast : Side::Wall;
     }
 
-    int Owner(int a, int b) const {
-        const auto it = owner_.find(Key(a, b));
-        return it == owner_.end() ? -1 : it->second;
-    }
-
-    int Third(int t, int a, int b) const {
-        for (const int v : t_[t]) {
-            if (v != a && v != b) {
-                return v;
-            }
-        }
-        return -1;
-    }
-
     int AddPoint(Point q) {
         p_.push_back(q);
         return static_cast<int>(p_.size()) - 1;
@@ -276,7 +253,7 @@ private:
                 const int a = t_[t][k];
                 const int b = t_[t][(k + 1) % 3];
                 if (Kind(a, b) == Side::Inner) {
-                    if (const int other = Owner(b, a); other >= 0) {
+                    if (const int other = mesh_.Owner(b, a); other >= 0) {
                         root[find(t)] = find(other);
                     }
                 }
@@ -374,7 +351,7 @@ private:
             int from = a;
             int cur = t;
             for (;;) {
-                const int c = Third(cur, from, b);
+                const int c = mesh_.Third(cur, from, b);
                 if (Kind(b, c) != Side::Inner) {
                     t = cur;
                     a = b;
@@ -382,7 +359,7 @@ private:
                     break;
                 }
                 from = c;
-                cur = Owner(c, b);
+                cur = mesh_.Owner(c, b);
                 if (cur < 0) {
                     return false;
                 }
@@ -524,7 +501,7 @@ private:
                 if (Kind(a, b) != Side::Inner) {
                     continue;
                 }
-                const int j = local.at(Owner(b, a));
+                const int j = local.at(mesh_.Owner(b, a));
                 if (parent[j] < 0) {
                     parent[j] = i;
                     up[j] = {b, a};
@@ -646,7 +623,7 @@ private:
     std::unordered_set<std::uint64_t> borders_;
     std::vector<Point> p_;
     std::vector<Triangle> t_;
-    std::unordered_map<std::uint64_t, int> owner_;
+    TriangleMesh mesh_;
     std::unordered_map<std::uint64_t, int> middles_;
     std::unordered_map<int, int> junctionParent_;
     // The steps between meeting points in the face being cut.

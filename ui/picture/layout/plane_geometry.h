@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exact_predicates.h"
 #include "layout_types.h"
 
 #include <algorithm>
@@ -65,14 +66,12 @@ inline double DistanceToSegment(Point q, Point a, Point b) {
     return Distance(q, {a.X + t * dx, a.Y + t * dy});
 }
 
-// Whether the segments cross at a point inside both.
+// Whether the segments cross at a point inside both, decided exactly: segments that only touch
+// or run along each other do not.
 inline bool SegmentsCross(Point a, Point b, Point c, Point d) {
-    const double abc = Cross(a, b, c);
-    const double abd = Cross(a, b, d);
-    const double cda = Cross(c, d, a);
-    const double cdb = Cross(c, d, b);
-    return ((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) &&
-           ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0));
+    const auto sign = [](double x) { return (x > 0) - (x < 0); };
+    return sign(Orientation(a, b, c)) * sign(Orientation(a, b, d)) < 0 &&
+           sign(Orientation(c, d, a)) * sign(Orientation(c, d, b)) < 0;
 }
 
 // How far apart two segments are: 0 if they cross.

@@ -1,6 +1,8 @@
 // Directed edges of pieces joined into the rings round their union.
 #include "ring_assembly.h"
 
+#include "edge_keys.h"
+
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -8,29 +10,20 @@
 
 namespace layout {
 
-namespace {
-
-std::uint64_t Key(int a, int b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
-           static_cast<std::uint32_t>(b);
-}
-
-} // namespace
-
 std::vector<std::vector<int>> JoinRings(const std::vector<std::pair<int, int>>& edges,
                                         const std::vector<Point>& p) {
     std::unordered_map<std::uint64_t, int> count;
     for (const auto& [a, b] : edges) {
-        if (auto back = count.find(Key(b, a)); back != count.end() && back->second > 0) {
+        if (auto back = count.find(EdgeKey(b, a)); back != count.end() && back->second > 0) {
             --back->second;
         } else {
-            ++count[Key(a, b)];
+            ++count[EdgeKey(a, b)];
         }
     }
     std::vector<std::vector<int>> out(p.size());
     std::vector<int> starts;
     for (const auto& [a, b] : edges) {
-        for (int& n = count[Key(a, b)]; n > 0; --n) {
+        for (int& n = count[EdgeKey(a, b)]; n > 0; --n) {
             out[a].push_back(b);
             starts.push_back(a);
         }
