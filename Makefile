@@ -11,7 +11,7 @@ build: deps
 	cmake --build --preset release
 
 run: build
-	./build/release/ui/map-colouring
+	./build/release/ui/app/map-colouring
 
 test: build
 	ctest --preset release

@@ -3,6 +3,8 @@
 #include "batch_colour.h"
 #include "batch_minimum.h"
 
+#include "ui/texts/usage_text.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -15,30 +17,6 @@ constexpr const char* Program = "map-colouring";
 
 // Usage mistakes exit with 2, as most command-line programs do; bad input with 1.
 constexpr int UsageExitCode = 2;
-
-const char* const Help =
-    "Использование: map-colouring [ФАЙЛ]\n"
-    "   или: map-colouring --colour ФАЙЛ\n"
-    "   или: map-colouring --minimum ФАЙЛ [--time-limit СЕКУНДЫ]\n"
-    "Задача о раскраске карты: карта задаётся в окне матрицей смежности и раскрашивается\n"
-    "полным перебором.\n"
-    "\n"
-    "  ФАЙЛ             открыть в окне карту из файла: формат DIMACS (строки «p edge N M»\n"
-    "                   и «e U V») или матрица смежности из 0 и 1\n"
-    "  --colour ФАЙЛ    без окна вывести раскраску, которой закончился бы полный перебор:\n"
-    "                   строку «s col K» (число цветов), затем «l ОБЛАСТЬ ЦВЕТ» для каждой\n"
-    "                   области; ФАЙЛ «-» — стандартный ввод; при ошибке в файле —\n"
-    "                   сообщение и код выхода 1\n"
-    "  --minimum ФАЙЛ   без окна найти наименьшее число цветов для карты из файла и\n"
-    "                   доказать его: строки «c» с числом и доказательством, затем\n"
-    "                   раскраска, как у --colour; ошибки в файле — как у --colour\n"
-    "  --time-limit СЕКУНДЫ\n"
-    "                   с --minimum: остановить поиск через столько секунд; если\n"
-    "                   доказать не успели — лучшая найденная раскраска, строка\n"
-    "                   «c не доказано: от K1 до K2» и код выхода 3\n"
-    "  -h, --help       показать эту справку и выйти\n"
-    "      --version    показать версию и выйти\n"
-    "Ключи самого Qt для окна (-style, -reverse, -platform и другие) передаются ему.\n";
 
 // The window toolkit's own options, such as -style fusion or -reverse, which are left for it to
 // read; it takes --style as -style and -style=fusion as well.
@@ -178,7 +156,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 int RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err) {
     switch (line.What) {
     case CommandLine::Action::Help:
-        out << Help;
+        out << UsageText;
         break;
     case CommandLine::Action::Version:
         out << Program << " " << MAP_COLOURING_VERSION << "\n";

@@ -178,7 +178,7 @@ TEST_F(CommandLineProcess, HelpAndVersionGoToStandardOutput) {
     for (const char* help : {"--help", "-h"}) {
         const Outcome outcome = RunProgram({help});
         EXPECT_EQ(outcome.ExitCode, 0);
-        EXPECT_EQ(outcome.Out.rfind("Использование: map-colouring [ФАЙЛ]\n", 0), 0u);
+        EXPECT_EQ(outcome.Out.rfind("Использование:\n\nmap-colouring [ФАЙЛ]\n", 0), 0u);
         EXPECT_NE(outcome.Out.find("--colour ФАЙЛ"), std::string::npos);
         EXPECT_NE(outcome.Out.find("--minimum ФАЙЛ"), std::string::npos);
         EXPECT_NE(outcome.Out.find("--time-limit СЕКУНДЫ"), std::string::npos);
