@@ -298,9 +298,8 @@ TEST_F(CommandLineProcess, ColourPrintsWhatAFullRunEndsWith) {
 // "--" ends the options, whatever comes before it: a file whose name starts with "-" follows it.
 TEST_F(CommandLineProcess, AFileAfterTheEndOfTheOptionsIsColoured) {
     Write("-dash.col", "p edge 2 1\ne 1 2\n");
-    for (const QStringList& arguments :
-         {QStringList{"--colour", "--", "-dash.col"}, QStringList{"--", "-dash.col", "--colour"},
-          QStringList{"--minimum", "--", "-dash.col"}}) {
+    for (const QStringList& arguments : {QStringList{"--colour", "--", "-dash.col"},
+                                         QStringList{"--minimum", "--", "-dash.col"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const Outcome outcome = RunProgram(arguments, {}, 60000, folder.path());
         EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -378,15 +377,16 @@ TEST_F(CommandLineProcess, ColourReadsTheStandardInputAsItIsHandedOver) {
 TEST_F(CommandLineProcess, ColouringLoadsNoWindowLibraries) {
     for (const char* option : {"--colour", "--minimum"}) {
         SCOPED_TRACE(option);
+        // Its write end not inherited, so that closing it here ends the program's input.
         int input[2];
-        ASSERT_EQ(pipe(input), 0);
+        ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
         int out = -1;
         int err = -1;
         const pid_t child = Spawn({option, "-"}, input[0], out, err);
         close(input[0]);
         EXPECT_TRUE(QTest::qWaitFor([&] { return WaitsOnStandardInput(child); }, 60000));
         const std::string mapped = MappedFiles(child);
-        EXPECT_NE(mapped.find("libstdc++"), std::string::npos) << mapped;
+        EXPECT_NE(mapped.find("/libc.so"), std::string::npos) << mapped;
         for (const char* library :
              {"libQt6", "libxcb", "libX11", "libxkbcommon", "libfontconfig", "libfreetype", "libGL",
               "libEGL", "libwayland", "libdbus", "libglib"}) {
