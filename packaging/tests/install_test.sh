@@ -11,7 +11,7 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 
 expected=(
     "bin/$program"
-    "lib/$program/window.so"
+    "libexec/$program/window.so"
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
