@@ -1,5 +1,5 @@
 # Quick start: `make run` opens the window, `make test` runs every test. Both install what is missing.
-.PHONY: all deps build run test test-sanitize test-tsan bench bench-size monkey fuzz fuzz-map-file package install clean
+.PHONY: all deps build run test test-sanitize test-tsan bench bench-size monkey fuzz fuzz-map-file fuzz-command-line package install clean
 
 all: build
 
@@ -11,7 +11,7 @@ build: deps
 	cmake --build --preset release
 
 run: build
-	./build/release/ui/map-colouring
+	./build/release/ui/app/map-colouring
 
 test: build
 	ctest --preset release
@@ -81,6 +81,16 @@ fuzz-map-file: deps
 	./build/fuzz/fuzz/map_file_kinds_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=600 -timeout=10 \
 	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/map_file_kinds_corpus \
 	    fuzz/map_file_kinds_corpus
+
+# The same for the program's arguments, split at NULs: new inputs go to
+# build/fuzz/command_line_corpus, the saved ones are in fuzz/command_line_corpus.
+fuzz-command-line: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	mkdir -p build/fuzz/command_line_corpus
+	./build/fuzz/fuzz/command_line_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=256 -timeout=10 \
+	    -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/command_line_corpus \
+	    fuzz/command_line_corpus
 
 # The Debian package, in build/release/package; install it with apt install ./build/release/package/*.deb.
 package: build

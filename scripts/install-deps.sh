@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb fonts-liberation2
     librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info lintian man-db x11-utils
+    pandoc
     fonts-dejavu-core
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install into a scratch prefix puts every file where the desktop looks for it: the
 # program, its desktop entry with an icon that resolves at every size, the metainfo (checked as
-# an installed tree), the manual page and the file type.
+# an installed tree), the manual page and the file type; the program finds its window's module.
 set -euo pipefail
 build=$1 id=$2 program=$3 sizes=$4
 
@@ -11,6 +11,7 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 
 expected=(
     "bin/$program"
+    "libexec/$program/window.so"
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
@@ -43,6 +44,12 @@ entry="$prefix/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$entry" || { echo "the desktop entry's icon is not $id"; exit 1; }
 executable=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$prefix/bin/$executable" ] || { echo "Exec=$executable is not installed"; exit 1; }
+
+# Only the window reads an option it does not know, once Qt has taken its own.
+status=0
+told=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/$program" --unknown 2>&1) || status=$?
+[ $status -eq 2 ] && grep -q "«--unknown»" <<< "$told" ||
+    { echo "the installed program's window: exit status $status, $told"; exit 1; }
 
 appstreamcli validate-tree --no-net "$prefix"
 man --warnings -l "$prefix/share/man/man1/$program.1.gz" > /dev/null

@@ -3,9 +3,12 @@
 #include "batch_colour.h"
 #include "batch_minimum.h"
 
-#include <cmath>
-#include <cstdlib>
+#include "ui/texts/usage_text.h"
+
+#include <charconv>
+#include <limits>
 #include <ostream>
+#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -16,169 +19,150 @@ constexpr const char* Program = "map-colouring";
 // Usage mistakes exit with 2, as most command-line programs do; bad input with 1.
 constexpr int UsageExitCode = 2;
 
-const char* const Help =
-    "Использование: map-colouring [ФАЙЛ]\n"
-    "   или: map-colouring --colour ФАЙЛ\n"
-    "   или: map-colouring --minimum ФАЙЛ [--time-limit СЕКУНДЫ]\n"
-    "Задача о раскраске карты: карта задаётся в окне матрицей смежности и раскрашивается\n"
-    "полным перебором.\n"
-    "\n"
-    "  ФАЙЛ             открыть в окне карту из файла: формат DIMACS (строки «p edge N M»\n"
-    "                   и «e U V») или матрица смежности из 0 и 1\n"
-    "  --colour ФАЙЛ    без окна вывести раскраску, которой закончился бы полный перебор:\n"
-    "                   строку «s col K» (число цветов), затем «l ОБЛАСТЬ ЦВЕТ» для каждой\n"
-    "                   области; ФАЙЛ «-» — стандартный ввод; при ошибке в файле —\n"
-    "                   сообщение и код выхода 1\n"
-    "  --minimum ФАЙЛ   без окна найти наименьшее число цветов для карты из файла и\n"
-    "                   доказать его: строки «c» с числом и доказательством, затем\n"
-    "                   раскраска, как у --colour; ошибки в файле — как у --colour\n"
-    "  --time-limit СЕКУНДЫ\n"
-    "                   с --minimum: остановить поиск через столько секунд; если\n"
-    "                   доказать не успели — лучшая найденная раскраска, строка\n"
-    "                   «c не доказано: от K1 до K2» и код выхода 3\n"
-    "  -h, --help       показать эту справку и выйти\n"
-    "      --version    показать версию и выйти\n"
-    "Ключи самого Qt для окна (-style, -reverse, -platform и другие) передаются ему.\n";
+// The arguments sorted, before what they ask is worked out.
+struct Arguments {
+    bool Help = false;
+    bool Version = false;
+    // The action's option as it was written, --colour, --color or --minimum.
+    std::string Colour;
+    std::string Minimum;
+    std::optional<std::string> Limit;
+    bool LimitWithoutValue = false;
+    std::vector<std::string> Files;
+    std::vector<std::string> Unknown;
+};
 
-// The window toolkit's own options, such as -style fusion or -reverse, which are left for it to
-// read; it takes --style as -style and -style=fusion as well.
-constexpr std::string_view ToolkitOptionsWithValue[] = {"-display",
-                                                        "-geometry",
-                                                        "-name",
-                                                        "-platform",
-                                                        "-platformpluginpath",
-                                                        "-platformtheme",
-                                                        "-plugin",
-                                                        "-qwindowgeometry",
-                                                        "-qwindowicon",
-                                                        "-qwindowtitle",
-                                                        "-session",
-                                                        "-style",
-                                                        "-stylesheet",
-                                                        "-title"};
-constexpr std::string_view ToolkitFlags[] = {"-dograb", "-nograb", "-reverse", "-sync",
-                                             "-widgetcount"};
-
-// How many arguments from argv[i] on are the toolkit's: 0 when argv[i] is not one of its options.
-int ToolkitArguments(std::string_view argument, bool valueFollows) {
-    if (argument.starts_with("--")) {
-        argument.remove_prefix(1);
+// The value of "--name=VALUE"; none when the argument is not this option with a value.
+std::optional<std::string> AttachedValue(std::string_view argument, std::string_view name) {
+    if (argument.size() > name.size() && argument.starts_with(name) &&
+        argument[name.size()] == '=') {
+        return std::string(argument.substr(name.size() + 1));
     }
-    for (const std::string_view flag : ToolkitFlags) {
-        if (argument == flag) {
-            return 1;
-        }
-    }
-    for (const std::string_view option : ToolkitOptionsWithValue) {
-        if (argument == option) {
-            return valueFollows ? 2 : 1;
-        }
-        if (argument.starts_with(option) && argument.size() > option.size() &&
-            argument[option.size()] == '=') {
-            return 1;
-        }
-    }
-    return 0;
+    return std::nullopt;
 }
 
-CommandLine Mistake(std::string what) {
-    return {CommandLine::Action::Mistake, {}, std::move(what), {}};
+// An action's option, alone or with its file attached; false when the argument is not `name`.
+bool ActionOption(std::string_view argument, std::string_view name, std::string& action,
+                  std::vector<std::string>& files) {
+    const std::optional<std::string> file = AttachedValue(argument, name);
+    if (argument != name && !file) {
+        return false;
+    }
+    action = name;
+    if (file) {
+        files.push_back(*file);
+    }
+    return true;
 }
 
-// The seconds of a time limit: a positive number, as 10 or 2.5; none when the text is not one.
+// The option at argv[i]; i moves past a value that follows it.
+void SortOption(int argc, const char* const* argv, int& i, Arguments& sorted) {
+    const std::string_view argument = argv[i];
+    if (argument == "-h" || argument == "--help") {
+        sorted.Help = true;
+    } else if (argument == "--version") {
+        sorted.Version = true;
+    } else if (ActionOption(argument, "--colour", sorted.Colour, sorted.Files) ||
+               ActionOption(argument, "--color", sorted.Colour, sorted.Files) ||
+               ActionOption(argument, "--minimum", sorted.Minimum, sorted.Files)) {
+    } else if (argument == "--time-limit") {
+        sorted.LimitWithoutValue = i + 1 == argc;
+        sorted.Limit = i + 1 < argc ? std::optional<std::string>(argv[++i]) : std::nullopt;
+    } else if (const std::optional<std::string> value = AttachedValue(argument, "--time-limit")) {
+        sorted.Limit = value;
+    } else {
+        sorted.Unknown.emplace_back(argument);
+    }
+}
+
+Arguments Sort(int argc, const char* const* argv) {
+    Arguments sorted;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && argument.size() > 1 && argument.front() == '-') {
+            SortOption(argc, argv, i, sorted);
+        } else {
+            sorted.Files.emplace_back(argument);
+        }
+    }
+    return sorted;
+}
+
+// The seconds of a time limit: plain decimal digits with a fraction if any, as 10 or 2.5, more
+// than zero; none when the text is anything else.
 std::optional<double> Seconds(const std::string& text) {
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0) {
+    static const std::regex Decimal("[0-9]+(\\.[0-9]+)?");
+    if (!std::regex_match(text, Decimal)) {
         return std::nullopt;
     }
-    return seconds;
+    double seconds = std::numeric_limits<double>::max();
+    std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return seconds > 0 ? std::optional<double>(seconds) : std::nullopt;
 }
 
-// The value of an option given as "--option VALUE" or "--option=VALUE"; i moves past it.
-// False when the option at argv[i] is not this one.
-bool OptionValue(std::string_view name, int argc, const char* const* argv, int& i,
-                 std::optional<std::string>& value) {
-    const std::string_view argument = argv[i];
-    if (argument == name) {
-        value = i + 1 < argc ? std::optional<std::string>(argv[++i]) : std::nullopt;
-        return true;
+CommandLine Mistake(UsageMistake mistake, std::string argument = {}) {
+    return {CommandLine::Action::Mistake, {}, mistake, std::move(argument), {}};
+}
+
+// What the arguments ask, once it is known that none is left for the toolkit.
+CommandLine Asked(const Arguments& sorted) {
+    const std::string& action = sorted.Colour.empty() ? sorted.Minimum : sorted.Colour;
+    if (!action.empty() && sorted.Files.empty()) {
+        return Mistake(UsageMistake::NoFile, action);
     }
-    if (argument.starts_with(name) && argument.size() > name.size() &&
-        argument[name.size()] == '=') {
-        value = std::string(argument.substr(name.size() + 1));
-        return true;
+    if (!sorted.Colour.empty() && !sorted.Minimum.empty()) {
+        return Mistake(UsageMistake::BothActions);
     }
-    return false;
+    if (sorted.Files.size() > 1) {
+        return Mistake(UsageMistake::TwoFiles);
+    }
+    if (sorted.LimitWithoutValue) {
+        return Mistake(UsageMistake::NoSeconds);
+    }
+    std::optional<double> seconds;
+    if (sorted.Limit) {
+        if (sorted.Minimum.empty()) {
+            return Mistake(UsageMistake::LimitWithoutMinimum);
+        }
+        seconds = Seconds(*sorted.Limit);
+        if (!seconds) {
+            return Mistake(UsageMistake::BadSeconds, *sorted.Limit);
+        }
+    }
+    const std::string file = sorted.Files.empty() ? std::string() : sorted.Files.front();
+    const CommandLine::Action what = !sorted.Colour.empty()    ? CommandLine::Action::Colour
+                                     : !sorted.Minimum.empty() ? CommandLine::Action::Minimum
+                                                               : CommandLine::Action::Window;
+    return {what, file, UsageMistake::None, {}, seconds};
 }
 
 } // namespace
 
-CommandLine ParseCommandLine(int argc, const char* const* argv) {
-    std::vector<std::string> files;
-    bool colour = false;
-    bool minimum = false;
-    std::optional<std::string> limit;
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        std::optional<std::string> value;
-        if (options && argument == "--") {
-            options = false;
-        } else if (options && (argument == "-h" || argument == "--help")) {
-            return {CommandLine::Action::Help, {}, {}, {}};
-        } else if (options && argument == "--version") {
-            return {CommandLine::Action::Version, {}, {}, {}};
-        } else if (options && (OptionValue("--colour", argc, argv, i, value) ||
-                               OptionValue("--color", argc, argv, i, value) ||
-                               OptionValue("--minimum", argc, argv, i, value))) {
-            if (!value) {
-                return Mistake("после " + std::string(argument) + " нужно имя файла");
-            }
-            (argument.starts_with("--minimum") ? minimum : colour) = true;
-            files.push_back(*value);
-        } else if (options && OptionValue("--time-limit", argc, argv, i, value)) {
-            if (!value) {
-                return Mistake("после --time-limit нужно число секунд");
-            }
-            limit = value;
-        } else if (const int taken = options ? ToolkitArguments(argument, i + 1 < argc) : 0;
-                   taken > 0) {
-            i += taken - 1;
-        } else if (options && argument.size() > 1 && argument.front() == '-') {
-            return Mistake("неизвестный ключ «" + std::string(argument) + "»");
-        } else {
-            files.emplace_back(argument);
-        }
+CommandLine ParseCommandLine(int argc, const char* const* argv, ToolkitOptions toolkit) {
+    const Arguments sorted = Sort(argc, argv);
+    if (sorted.Help) {
+        return {CommandLine::Action::Help, {}, UsageMistake::None, {}, {}};
     }
-    if (colour && minimum) {
-        return Mistake("--colour и --minimum нельзя указать вместе");
+    if (sorted.Version) {
+        return {CommandLine::Action::Version, {}, UsageMistake::None, {}, {}};
     }
-    if (files.size() > 1) {
-        return Mistake("можно указать только один файл");
+    const bool window = sorted.Colour.empty() && sorted.Minimum.empty();
+    if (!sorted.Unknown.empty() && window && toolkit == ToolkitOptions::Left) {
+        return {};
     }
-    std::optional<double> seconds;
-    if (limit) {
-        if (!minimum) {
-            return Mistake("--time-limit указывают только вместе с --minimum");
-        }
-        seconds = Seconds(*limit);
-        if (!seconds) {
-            return Mistake("после --time-limit нужно число секунд больше нуля, а не «" + *limit +
-                           "»");
-        }
+    if (!sorted.Unknown.empty()) {
+        return Mistake(UsageMistake::UnknownOption, sorted.Unknown.front());
     }
-    const std::string file = files.empty() ? std::string() : files.front();
-    const CommandLine::Action what = colour    ? CommandLine::Action::Colour
-                                     : minimum ? CommandLine::Action::Minimum
-                                               : CommandLine::Action::Window;
-    return {what, file, {}, seconds};
+    return Asked(sorted);
 }
 
 int RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& err) {
     switch (line.What) {
     case CommandLine::Action::Help:
-        out << Help;
+        out << UsageText;
         break;
     case CommandLine::Action::Version:
         out << Program << " " << MAP_COLOURING_VERSION << "\n";
@@ -188,8 +172,7 @@ int RunWithoutWindow(const CommandLine& line, std::ostream& out, std::ostream& e
     case CommandLine::Action::Minimum:
         return MinimumInBatch(line.File, line.Seconds, out, err);
     case CommandLine::Action::Mistake:
-        err << Program << ": " << line.Mistake << "\n"
-            << "Справка: " << Program << " --help\n";
+        err << UsageMistakeMessage(line.Mistake, line.Argument);
         return UsageExitCode;
     case CommandLine::Action::Window:
         break;

@@ -6,7 +6,9 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <regex>
@@ -15,6 +17,7 @@
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,13 +34,16 @@ struct Outcome {
 // Runs the program where no display can be reached: a window or a GUI application would fail.
 // A program still running after `milliseconds` has hung; the fewest colours of the field's
 // hardest maps take a minute to prove.
+// Qt's offscreen platform needs no display either, for what asks for a window.
 Outcome RunProgram(const QStringList& arguments, const QByteArray& input = {},
-                   int milliseconds = 60000) {
+                   int milliseconds = 60000, const QString& folder = {},
+                   const QString& platform = "xcb") {
     QProcess process;
+    process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_QPA_PLATFORM", platform);
     process.setProcessEnvironment(environment);
     process.start(PROGRAM, arguments);
     EXPECT_TRUE(process.waitForStarted());
@@ -64,19 +70,18 @@ std::string Drain(int fd) {
     return text;
 }
 
-// Runs the program with arguments as raw bytes, which need not be UTF-8, and input as its
-// standard input, whatever kind of file that is. A program still running after the bound is
-// killed and counts as a failure.
-Outcome RunWithInput(const std::vector<std::string>& arguments, int input) {
-    int out[2];
-    int err[2];
-    EXPECT_EQ(pipe(out), 0);
-    EXPECT_EQ(pipe(err), 0);
+// Starts the program with arguments as raw bytes, which need not be UTF-8, and input as its
+// standard input, whatever kind of file that is; its output and errors go to the pipes returned.
+pid_t Spawn(const std::vector<std::string>& arguments, int input, int& out, int& err) {
+    int outPipe[2];
+    int errPipe[2];
+    EXPECT_EQ(pipe(outPipe), 0);
+    EXPECT_EQ(pipe(errPipe), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
     std::vector<char*> argv{const_cast<char*>(PROGRAM)};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -85,19 +90,49 @@ Outcome RunWithInput(const std::vector<std::string>& arguments, int input) {
     pid_t child = 0;
     EXPECT_EQ(posix_spawn(&child, PROGRAM, &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(err[1]);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    out = outPipe[0];
+    err = errPipe[0];
+    return child;
+}
+
+// What a program started by Spawn writes until it ends. A program still running after the bound
+// is killed and counts as a failure.
+Outcome Collect(pid_t child, int out, int err) {
     Outcome outcome;
-    outcome.Out = Drain(out[0]);
-    outcome.Err = Drain(err[0]);
-    close(out[0]);
-    close(err[0]);
+    outcome.Out = Drain(out);
+    outcome.Err = Drain(err);
+    close(out);
+    close(err);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status)) << "the program was still running: it blocked";
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+Outcome RunWithInput(const std::vector<std::string>& arguments, int input) {
+    int out = -1;
+    int err = -1;
+    const pid_t child = Spawn(arguments, input, out, err);
+    return Collect(child, out, err);
+}
+
+// Whether the process is blocked reading its standard input, as /proc tells its system call.
+bool WaitsOnStandardInput(pid_t process) {
+    std::ifstream call("/proc/" + std::to_string(process) + "/syscall");
+    std::string number;
+    std::string descriptor;
+    call >> number >> descriptor;
+    return number == std::to_string(SYS_read) && descriptor == "0x0";
+}
+
+// The files the process has mapped: its program and every library it loaded.
+std::string MappedFiles(pid_t process) {
+    std::ifstream maps("/proc/" + std::to_string(process) + "/maps");
+    return {std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
 }
 
 // The "c" lines of a colouring printed, then its count and colours, [1..regions].
@@ -178,7 +213,7 @@ TEST_F(CommandLineProcess, HelpAndVersionGoToStandardOutput) {
     for (const char* help : {"--help", "-h"}) {
         const Outcome outcome = RunProgram({help});
         EXPECT_EQ(outcome.ExitCode, 0);
-        EXPECT_EQ(outcome.Out.rfind("Использование: map-colouring [ФАЙЛ]\n", 0), 0u);
+        EXPECT_EQ(outcome.Out.rfind("Использование:\n\nmap-colouring [ФАЙЛ]\n", 0), 0u);
         EXPECT_NE(outcome.Out.find("--colour ФАЙЛ"), std::string::npos);
         EXPECT_NE(outcome.Out.find("--minimum ФАЙЛ"), std::string::npos);
         EXPECT_NE(outcome.Out.find("--time-limit СЕКУНДЫ"), std::string::npos);
@@ -190,14 +225,19 @@ TEST_F(CommandLineProcess, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.Err, "");
 }
 
+std::string BadSeconds(const std::string& shown) {
+    return "после --time-limit нужно число секунд больше нуля, как 10 или 2.5, а не «" + shown +
+           "»";
+}
+
 TEST_F(CommandLineProcess, MistakesAreToldOnStandardErrorWithExitCode2) {
     const struct {
         QStringList Arguments;
         std::string Mistake;
     } cases[] = {
-        {{"--bogus"}, "неизвестный ключ «--bogus»"},
-        {{"-x", "map.col"}, "неизвестный ключ «-x»"},
+        {{"--colour", "a.col", "--bogus"}, "неизвестный ключ «--bogus»"},
         {{"--colour"}, "после --colour нужно имя файла"},
+        {{"--color"}, "после --color нужно имя файла"},
         {{"a.col", "b.col"}, "можно указать только один файл"},
         {{"--colour", "a.col", "b.col"}, "можно указать только один файл"},
         {{"--minimum"}, "после --minimum нужно имя файла"},
@@ -206,16 +246,22 @@ TEST_F(CommandLineProcess, MistakesAreToldOnStandardErrorWithExitCode2) {
         {{"--colour", "a.col", "--time-limit=3"},
          "--time-limit указывают только вместе с --minimum"},
         {{"--minimum", "a.col", "--time-limit"}, "после --time-limit нужно число секунд"},
-        {{"--minimum", "a.col", "--time-limit", "0"},
-         "после --time-limit нужно число секунд больше нуля, а не «0»"},
-        {{"--minimum", "a.col", "--time-limit=-2"},
-         "после --time-limit нужно число секунд больше нуля, а не «-2»"},
-        {{"--time-limit", "ten", "--minimum", "a.col"},
-         "после --time-limit нужно число секунд больше нуля, а не «ten»"},
-        {{"--minimum", "a.col", "--time-limit", "5s"},
-         "после --time-limit нужно число секунд больше нуля, а не «5s»"},
-        {{"--minimum", "a.col", "--time-limit", "inf"},
-         "после --time-limit нужно число секунд больше нуля, а не «inf»"},
+        {{"--minimum", "a.col", "--time-limit", "0"}, BadSeconds("0")},
+        {{"--minimum", "a.col", "--time-limit=-2"}, BadSeconds("-2")},
+        {{"--time-limit", "ten", "--minimum", "a.col"}, BadSeconds("ten")},
+        {{"--minimum", "a.col", "--time-limit", "5s"}, BadSeconds("5s")},
+        {{"--minimum", "a.col", "--time-limit", "inf"}, BadSeconds("inf")},
+        {{"--minimum", "a.col", "--time-limit", "0.000"}, BadSeconds("0.000")},
+        // Plain decimal seconds only: not hexadecimal, exponents, signs or blanks on either side.
+        {{"--minimum", "a.col", "--time-limit", "0x10"}, BadSeconds("0x10")},
+        {{"--minimum", "a.col", "--time-limit", "1e3"}, BadSeconds("1e3")},
+        {{"--minimum", "a.col", "--time-limit", "+5"}, BadSeconds("+5")},
+        {{"--minimum", "a.col", "--time-limit", " 5"}, BadSeconds(" 5")},
+        {{"--minimum", "a.col", "--time-limit", "5 "}, BadSeconds("5 ")},
+        {{"--minimum", "a.col", "--time-limit", ".5"}, BadSeconds(".5")},
+        // What the user typed reaches the terminal escaped, as a file's name does.
+        {{"--colour", "a.col", "--\x1b]0;title\a"}, "неизвестный ключ «--\\x1B]0;title\\x07»"},
+        {{"--minimum", "a.col", "--time-limit", "\x1b[2J5"}, BadSeconds("\\x1B[2J5")},
     };
     for (const auto& mistake : cases) {
         SCOPED_TRACE(mistake.Arguments.join(' ').toStdString());
@@ -247,6 +293,19 @@ TEST_F(CommandLineProcess, ColourPrintsWhatAFullRunEndsWith) {
     const Outcome piped = RunProgram({"--colour", "-"}, QByteArray::fromStdString(text));
     EXPECT_EQ(piped.ExitCode, 0) << piped.Err;
     EXPECT_EQ(piped.Out, expected);
+}
+
+// "--" ends the options, whatever comes before it: a file whose name starts with "-" follows it.
+TEST_F(CommandLineProcess, AFileAfterTheEndOfTheOptionsIsColoured) {
+    Write("-dash.col", "p edge 2 1\ne 1 2\n");
+    for (const QStringList& arguments : {QStringList{"--colour", "--", "-dash.col"},
+                                         QStringList{"--minimum", "--", "-dash.col"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome outcome = RunProgram(arguments, {}, 60000, folder.path());
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        EXPECT_EQ(outcome.Err, "");
+        EXPECT_TRUE(outcome.Out.ends_with("s col 2\nl 1 1\nl 2 2\n")) << outcome.Out;
+    }
 }
 
 // A well-known instance: the colouring printed is a proper one of the borders generated.
@@ -311,6 +370,60 @@ TEST_F(CommandLineProcess, ColourReadsTheStandardInputAsItIsHandedOver) {
     close(file);
     EXPECT_EQ(fromOffset.ExitCode, 0) << fromOffset.Err;
     EXPECT_EQ(fromOffset.Out, expected);
+}
+
+// Started as a command-line tool: the batch colouring loads neither Qt nor a window system's
+// libraries. Looked at once it waits for its map, then given the map to finish.
+TEST_F(CommandLineProcess, ColouringLoadsNoWindowLibraries) {
+    for (const char* option : {"--colour", "--minimum"}) {
+        SCOPED_TRACE(option);
+        // Its write end not inherited, so that closing it here ends the program's input.
+        int input[2];
+        ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+        int out = -1;
+        int err = -1;
+        const pid_t child = Spawn({option, "-"}, input[0], out, err);
+        close(input[0]);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return WaitsOnStandardInput(child); }, 60000));
+        const std::string mapped = MappedFiles(child);
+        EXPECT_NE(mapped.find("/libc.so"), std::string::npos) << mapped;
+        for (const char* library :
+             {"libQt6", "libxcb", "libX11", "libxkbcommon", "libfontconfig", "libfreetype", "libGL",
+              "libEGL", "libwayland", "libdbus", "libglib"}) {
+            EXPECT_EQ(mapped.find(library), std::string::npos) << library;
+        }
+        const std::string map = "p edge 2 1\ne 1 2\n";
+        EXPECT_EQ(write(input[1], map.data(), map.size()), static_cast<ssize_t>(map.size()));
+        close(input[1]);
+        const Outcome outcome = Collect(child, out, err);
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        EXPECT_TRUE(outcome.Out.ends_with("s col 2\nl 1 1\nl 2 2\n")) << outcome.Out;
+    }
+}
+
+// Qt takes its own options before the program reads what is left, whatever options this Qt has:
+// a mistake after them is told as if they were not there. -qmljsdebugger is read by Qt's core.
+TEST_F(CommandLineProcess, QtTakesItsOwnOptionsFirst) {
+    const QStringList qtOptions[] = {{"-platform", "offscreen"},
+                                     {"-style", "fusion", "-reverse"},
+                                     {"--style=fusion", "-qwindowtitle", "Карта"},
+                                     {"-qmljsdebugger=port:3768"}};
+    const std::pair<QStringList, std::string> mistakes[] = {
+        {{"--bogus"}, "неизвестный ключ «--bogus»"},
+        {{"-x", "a.col"}, "неизвестный ключ «-x»"},
+        {{"a.col", "b.col"}, "можно указать только один файл"}};
+    for (const QStringList& options : qtOptions) {
+        for (const auto& [rest, mistake] : mistakes) {
+            const QStringList arguments = options + rest;
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            const Outcome outcome = RunProgram(arguments, {}, 60000, {}, "offscreen");
+            EXPECT_EQ(outcome.ExitCode, 2);
+            EXPECT_EQ(outcome.Out, "");
+            EXPECT_TRUE(outcome.Err.ends_with("map-colouring: " + mistake +
+                                              "\nСправка: map-colouring --help\n"))
+                << outcome.Err;
+        }
+    }
 }
 
 // A named pipe whose writer stays silent, and a device: refused at once, never waited on.
@@ -489,12 +602,13 @@ TEST_F(CommandLineProcess, MinimumOfEachSharedMapIsItsKnownAnswer) {
 }
 
 // The window opened on a file, on a virtual X display: its title names the file once the map is
-// open, as a window list shows it.
+// open, as a window list shows it. Qt takes its own options first, with the values that would
+// otherwise be taken for more files.
 TEST_F(CommandLineProcess, AFileGivenOpensInTheWindow) {
     const std::string path =
         Write("pentagon.col", "p edge 5 5\ne 1 2\ne 2 3\ne 3 4\ne 4 5\ne 5 1\n");
     const char* script = R"sh(
-        "$1" "$2" & program=$!
+        "$1" -style fusion -reverse "$2" & program=$!
         found=1
         deadline=$(($(date +%s) + 60))
         while [ "$(date +%s)" -lt "$deadline" ]; do
@@ -517,6 +631,11 @@ TEST_F(CommandLineProcess, AFileGivenOpensInTheWindow) {
     EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
 }
 
+CommandLine Parsed(std::vector<const char*> arguments, ToolkitOptions toolkit) {
+    arguments.insert(arguments.begin(), "map-colouring");
+    return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), toolkit);
+}
+
 TEST(CommandLine, ReadsWhatIsAsked) {
     using Action = CommandLine::Action;
     const struct {
@@ -527,30 +646,43 @@ TEST(CommandLine, ReadsWhatIsAsked) {
         {{}, Action::Window, ""},
         {{"map.col"}, Action::Window, "map.col"},
         {{"--", "-map.col"}, Action::Window, "-map.col"},
+        {{"-"}, Action::Window, "-"},
         {{"--colour", "map.col"}, Action::Colour, "map.col"},
         {{"--color=map.col"}, Action::Colour, "map.col"},
-        {{"--colour", "--help"}, Action::Colour, "--help"},
+        {{"map.col", "--colour"}, Action::Colour, "map.col"},
+        {{"--colour", "--", "--help"}, Action::Colour, "--help"},
+        {{"--colour", "--help"}, Action::Help, ""},
         {{"map.col", "--help"}, Action::Help, ""},
         {{"--version", "--bogus"}, Action::Version, ""},
-        {{"--bogus", "--help"}, Action::Mistake, ""},
-        {{"-style", "fusion", "-reverse", "map.col"}, Action::Window, "map.col"},
-        {{"--platform", "offscreen", "-geometry=400x300", "--reverse"}, Action::Window, ""},
-        {{"--colour", "map.col", "-platform", "xcb"}, Action::Colour, "map.col"},
-        {{"-stylesheet"}, Action::Window, ""},
+        {{"--bogus", "-h"}, Action::Help, ""},
+        {{"--colour", "map.col", "-platform", "xcb"}, Action::Mistake, ""},
         {{"--minimum", "map.col"}, Action::Minimum, "map.col"},
         {{"--minimum=map.col", "--time-limit", "2.5"}, Action::Minimum, "map.col"},
     };
     for (const auto& c : cases) {
-        std::vector<const char*> argv{"map-colouring"};
-        argv.insert(argv.end(), c.Arguments.begin(), c.Arguments.end());
-        const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-        EXPECT_EQ(line.What, c.What) << argv.size();
-        EXPECT_EQ(line.File, c.File) << argv.size();
+        for (const ToolkitOptions toolkit : {ToolkitOptions::Left, ToolkitOptions::Taken}) {
+            const CommandLine line = Parsed(c.Arguments, toolkit);
+            EXPECT_EQ(line.What, c.What) << c.Arguments.size();
+            EXPECT_EQ(line.File, c.File) << c.Arguments.size();
+        }
     }
-    const char* limited[] = {"map-colouring", "--time-limit=2.5", "--minimum", "map.col"};
-    EXPECT_EQ(ParseCommandLine(4, limited).Seconds, 2.5);
-    const char* unlimited[] = {"map-colouring", "--minimum", "map.col"};
-    EXPECT_EQ(ParseCommandLine(3, unlimited).Seconds, std::nullopt);
+    EXPECT_EQ(Parsed({"--time-limit=2.5", "--minimum", "m"}, ToolkitOptions::Left).Seconds, 2.5);
+    EXPECT_EQ(Parsed({"--minimum", "m", "--time-limit", "10"}, ToolkitOptions::Left).Seconds, 10);
+    EXPECT_EQ(Parsed({"--minimum", "map.col"}, ToolkitOptions::Left).Seconds, std::nullopt);
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_GT(Parsed({"--minimum", "m", "--time-limit", huge.c_str()}, ToolkitOptions::Left)
+                  .Seconds.value_or(0),
+              1e300);
+}
+
+// What the program does not know may be the toolkit's until the toolkit has taken its own.
+TEST(CommandLine, LeavesWhatItDoesNotKnowToTheToolkitForTheWindowOnly) {
+    const std::vector<const char*> styled = {"-style", "fusion", "map.col"};
+    EXPECT_EQ(Parsed(styled, ToolkitOptions::Left).What, CommandLine::Action::Window);
+    const CommandLine mistake = Parsed(styled, ToolkitOptions::Taken);
+    EXPECT_EQ(mistake.What, CommandLine::Action::Mistake);
+    EXPECT_EQ(mistake.Mistake, UsageMistake::UnknownOption);
+    EXPECT_EQ(mistake.Argument, "-style");
 }
 
 } // namespace
